@@ -1,0 +1,34 @@
+# Shared helpers for the project's targets.
+
+# Warnings every target of ours compiles with.
+function(quill_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  if(QUILL_WERROR)
+    target_compile_options(${target} PRIVATE -Werror)
+  endif()
+endfunction()
+
+# quill_module(NAME SOURCES ... [DEPS ...] [PUBLIC_DEPS ...])
+# One static library per engine module or game subsystem, named quill_<NAME>.
+# Includes are rooted at the repository top: #include "engine/core/Entity.h".
+function(quill_module name)
+  cmake_parse_arguments(M "" "" "SOURCES;DEPS;PUBLIC_DEPS" ${ARGN})
+  add_library(quill_${name} STATIC ${M_SOURCES})
+  target_include_directories(quill_${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(quill_${name} PUBLIC ${M_PUBLIC_DEPS} PRIVATE ${M_DEPS})
+  target_compile_definitions(quill_${name} PUBLIC QUILL_CONTENT_DIR="${QUILL_CONTENT_DIR}")
+  quill_warnings(quill_${name})
+endfunction()
+
+# quill_test(NAME LABEL SOURCES ... [DEPS ...])
+# A GoogleTest executable whose cases are registered with CTest under LABEL.
+function(quill_test name)
+  cmake_parse_arguments(T "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  target_link_libraries(${name} PRIVATE quill_test_support ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  quill_warnings(${name})
+  gtest_discover_tests(${name}
+    DISCOVERY_MODE PRE_TEST
+    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+    DISCOVERY_TIMEOUT 30)
+endfunction()

@@ -1,0 +1,33 @@
+#include "engine/core/StringFormat.h"
+
+namespace engine::detail {
+
+std::string FormatPositional(std::string_view pattern, const std::string* args, size_t count) {
+    std::string out;
+    out.reserve(pattern.size() + 16);
+    for (size_t i = 0; i < pattern.size(); ++i) {
+        const char c = pattern[i];
+        if ((c == '{' || c == '}') && i + 1 < pattern.size() && pattern[i + 1] == c) {
+            out += c;
+            ++i;
+            continue;
+        }
+        if (c == '{') {
+            size_t j = i + 1;
+            size_t index = 0;
+            while (j < pattern.size() && pattern[j] >= '0' && pattern[j] <= '9') {
+                index = index * 10 + static_cast<size_t>(pattern[j] - '0');
+                ++j;
+            }
+            if (j > i + 1 && j < pattern.size() && pattern[j] == '}' && index < count) {
+                out += args[index];
+                i = j;
+                continue;
+            }
+        }
+        out += c;
+    }
+    return out;
+}
+
+}  // namespace engine::detail
