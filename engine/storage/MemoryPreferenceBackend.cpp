@@ -1,0 +1,32 @@
+#include "engine/storage/MemoryPreferenceBackend.h"
+
+namespace engine {
+
+std::optional<PreferenceValue> MemoryPreferenceBackend::Load(std::string_view key) {
+    auto it = values_.find(key);
+    if (it == values_.end()) return std::nullopt;
+    return it->second;
+}
+
+bool MemoryPreferenceBackend::Store(std::string_view key, const PreferenceValue& value) {
+    auto it = values_.find(key);
+    if (it == values_.end()) {
+        values_.emplace(std::string(key), value);
+    } else {
+        it->second = value;
+    }
+    return true;
+}
+
+bool MemoryPreferenceBackend::Erase(std::string_view key) {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+    return true;
+}
+
+bool MemoryPreferenceBackend::EraseAll() {
+    values_.clear();
+    return true;
+}
+
+}  // namespace engine
