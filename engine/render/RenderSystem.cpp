@@ -1,0 +1,135 @@
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/core/Entity.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteAtlas.h"
+
+namespace engine {
+
+RenderSystem::RenderSystem(World& world) : world_(world) {}
+
+RenderSystem::~RenderSystem() {
+    // Components outlive nothing here, but a renderer freed later must not reach back into us.
+    for (Renderer* r : renderers_) r->slot_ = -1;
+}
+
+const SpriteAtlas& RenderSystem::Atlas() const { return atlas_ ? *atlas_ : SpriteAtlas::Default(); }
+
+int RenderSystem::AddOverlay(Overlay overlay) {
+    overlays_.emplace_back(nextOverlay_, std::move(overlay));
+    return nextOverlay_++;
+}
+
+void RenderSystem::RemoveOverlay(int id) {
+    overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(), [id](const auto& o) { return o.first == id; }),
+                    overlays_.end());
+}
+
+void RenderSystem::Add(Renderer& renderer) {
+    if (renderer.slot_ >= 0) return;
+    renderer.slot_ = static_cast<int>(renderers_.size());
+    renderers_.push_back(&renderer);
+}
+
+void RenderSystem::Remove(Renderer& renderer) {
+    if (renderer.slot_ < 0) return;
+    // Order in this list does not matter (every frame sorts), so removal swaps with the last.
+    Renderer* last = renderers_.back();
+    renderers_[renderer.slot_] = last;
+    last->slot_ = renderer.slot_;
+    renderers_.pop_back();
+    renderer.slot_ = -1;
+}
+
+void RenderSystem::AddCamera(Camera2D& camera) {
+    if (std::find(cameras_.begin(), cameras_.end(), &camera) == cameras_.end()) cameras_.push_back(&camera);
+}
+
+void RenderSystem::RemoveCamera(Camera2D& camera) {
+    cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &camera), cameras_.end());
+}
+
+void RenderSystem::AddGroup(SortingGroup& group) { groups_[&group.GetEntity()] = &group; }
+
+void RenderSystem::RemoveGroup(SortingGroup& group) {
+    auto found = groups_.find(&group.GetEntity());
+    if (found != groups_.end() && found->second == &group) groups_.erase(found);
+}
+
+bool RenderSystem::SortKey::operator<(const SortKey& other) const {
+    const int shared = std::min(depth, other.depth);
+    for (int i = 0; i < shared; ++i) {
+        if (levels[i] != other.levels[i]) return levels[i] < other.levels[i];
+    }
+    return depth < other.depth;
+}
+
+RenderSystem::SortKey RenderSystem::KeyOf(Renderer& renderer) const {
+    // Enclosing groups, innermost first; past the capacity only the outermost ones count.
+    std::array<const SortingGroup*, 8> chain{};
+    int found = 0;
+    if (!groups_.empty()) {
+        for (Entity* e = &renderer.GetEntity(); e && found < static_cast<int>(chain.size()); e = e->Parent()) {
+            auto it = groups_.find(e);
+            if (it != groups_.end()) chain[found++] = it->second;
+        }
+    }
+    SortKey key;
+    const int groupLevels = std::min(found, static_cast<int>(key.levels.size()) - 1);
+    for (int i = 0; i < groupLevels; ++i) {
+        const SortingGroup* g = chain[found - 1 - i];
+        key.levels[i] = {g->SortingLayer(), g->SortingOrder(), g->CreationIndex()};
+    }
+    key.levels[groupLevels] = {renderer.SortingLayer(), renderer.SortingOrder(), renderer.CreationIndex()};
+    key.depth = groupLevels + 1;
+    return key;
+}
+
+void RenderSystem::Sort(std::vector<Sorted>& out) const {
+    out.clear();
+    for (Renderer* r : renderers_) out.push_back({KeyOf(*r), r});
+    std::sort(out.begin(), out.end(), [](const Sorted& a, const Sorted& b) { return a.key < b.key; });
+}
+
+std::vector<Renderer*> RenderSystem::SortedRenderers() const {
+    std::vector<Sorted> sorted;
+    Sort(sorted);
+    std::vector<Renderer*> out;
+    for (const Sorted& s : sorted) out.push_back(s.renderer);
+    return out;
+}
+
+void RenderSystem::Render() {
+    if (device_) DrawFrame();
+}
+
+void RenderSystem::DrawFrame() {
+    assert(device_ && "RenderSystem::DrawFrame needs a device");
+    RenderDevice& device = *device_;
+    Camera2D* camera = MainCamera();
+    device.BeginFrame(camera ? camera->Background() : Color::Black());
+    if (camera) {
+        camera->SetScreenSize(device.OutputSize());
+        const SpriteAtlas& atlas = Atlas();
+        const RenderContext context{device, *camera, atlas, atlas.Texture(device)};
+        Sort(scratch_);
+        for (const Sorted& s : scratch_) s.renderer->Draw(context);
+    }
+    // A snapshot, so that an overlay may remove itself or add another while it draws.
+    const std::vector<std::pair<int, Overlay>> overlays = overlays_;
+    for (const auto& [id, overlay] : overlays) overlay(device);
+    if (!screenshotPath_.empty()) {
+        device.SaveScreenshot(screenshotPath_);
+        screenshotPath_.clear();
+    }
+    if (endsFrame_) device.EndFrame();
+}
+
+}  // namespace engine

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/render/RenderDevice.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Vertex;
+
+namespace engine {
+
+class SdlTextCache;
+
+/// How an SdlRenderDevice is made.
+struct SdlRenderOptions {
+    enum class Target {
+        Window,     ///< a window of its own (any video driver, the dummy one included)
+        Offscreen,  ///< a pixel buffer drawn by the software renderer; needs no video driver
+    };
+    Target target = Target::Window;
+    /// Size of the window or the offscreen target, in pixels.
+    int width = 1280;
+    int height = 720;
+    std::string title = "Quill";
+    /// Use SDL's software renderer even where an accelerated one exists (offscreen always does).
+    bool software = false;
+    bool vsync = true;
+    bool resizable = true;
+};
+
+/// The SDL2 backend: SDL_Renderer over a window (accelerated where the machine has it, software
+/// otherwise) or over an offscreen surface for headless screenshots and golden images. Each
+/// texture also keeps a white silhouette, which a white-flash draw blends over the sprite.
+class SdlRenderDevice : public RenderDevice {
+public:
+    /// nullptr and a logged error if SDL cannot provide what `options` ask for.
+    static std::unique_ptr<SdlRenderDevice> Create(const SdlRenderOptions& options);
+    ~SdlRenderDevice() override;
+
+    TextureId CreateTexture(const Image& pixels) override;
+    void DestroyTexture(TextureId texture) override;
+    void BeginFrame(Color clear) override;
+    void DrawSprite(const SpriteDraw& draw) override;
+    void FillRect(const Rect& rect, Color color) override;
+    void DrawTriangles(TextureId texture, const std::vector<Vertex>& vertices) override;
+    void DrawText(std::string_view text, Vec2 topLeft, const TextStyle& style) override;
+    Vec2 MeasureText(std::string_view text, const TextStyle& style) override;
+    void EndFrame() override;
+    Image ReadPixels() override;
+    Vec2 OutputSize() const override;
+
+    /// The window (nullptr offscreen), for the app's event handling. Owned by the device.
+    SDL_Window* Window() const { return window_; }
+    /// Whether the renderer is SDL's software one.
+    bool IsSoftware() const { return software_; }
+    /// The text cache, for statistics.
+    const SdlTextCache& Text() const { return *text_; }
+
+private:
+    struct Texture {
+        SDL_Texture* image = nullptr;
+        SDL_Texture* white = nullptr;
+    };
+
+    SdlRenderDevice() = default;
+    bool Open(const SdlRenderOptions& options);
+    bool OpenWindow(const SdlRenderOptions& options);
+    bool OpenOffscreen(const SdlRenderOptions& options);
+    SDL_Texture* Upload(const Image& pixels);
+    void Copy(SDL_Texture* texture, const SpriteDraw& draw, Color color);
+
+    bool videoStarted_ = false;
+    bool software_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlTextCache> text_;
+    std::unordered_map<TextureId, Texture> textures_;
+    TextureId nextTexture_ = 1;
+    std::vector<SDL_Vertex> vertexScratch_;
+};
+
+}  // namespace engine
