@@ -4,6 +4,11 @@
 
 namespace engine {
 
+uint64_t AudioDevice::NextSerial() {
+    static uint64_t next = 0;
+    return ++next;
+}
+
 AudioVoice AudioDevice::PlayOneShot(const AudioClip& clip, float volume, float pan) {
     PlayOptions options;
     options.volume = volume;

@@ -89,6 +89,9 @@ public:
 protected:
     /// The volume a sound of `bus` at `volume` is heard at now (0 when muted).
     float HeardVolume(AudioBus bus, float volume) const;
+    /// A new number for a voice handle, unique across every device of the program, so a handle
+    /// kept across a change of device never names a sound of the new one.
+    static uint64_t NextSerial();
     /// Called after the pause state changed.
     virtual void ApplyPause() = 0;
     /// Called after a mute switch or the master volume changed: re-apply heard volumes.

@@ -252,25 +252,34 @@ AudioClip ClipSynth::GameTune() const {
     return tune.Finish("music_game", 0.8f);
 }
 
+namespace {
+using Maker = AudioClip (ClipSynth::*)() const;
+struct NamedMaker {
+    const char* name;
+    Maker make;
+};
+const NamedMaker kMakers[] = {
+    {"blip", &ClipSynth::Blip},           {"click", &ClipSynth::Click},      {"close", &ClipSynth::CloseClick},
+    {"pop", &ClipSynth::Pop},             {"coin", &ClipSynth::Coin},        {"chime", &ClipSynth::Chime},
+    {"reward", &ClipSynth::Reward},       {"ding", &ClipSynth::Ding},        {"whoosh", &ClipSynth::Whoosh},
+    {"footstep", &ClipSynth::Footstep},   {"boing", &ClipSynth::Boing},      {"squeak", &ClipSynth::Squeak},
+    {"crack", &ClipSynth::TreeCrack},     {"hum", &ClipSynth::MachineHum},   {"music_menu", &ClipSynth::MenuTune},
+    {"music_game", &ClipSynth::GameTune},
+};
+}  // namespace
+
 const std::vector<std::string>& ClipSynth::Names() {
-    static const std::vector<std::string> kNames = {"blip",   "click",    "close",  "pop",    "coin",  "chime",
-                                                    "reward", "ding",     "whoosh", "footstep", "boing", "squeak",
-                                                    "crack",  "hum",      "music_menu", "music_game"};
+    static const std::vector<std::string> kNames = [] {
+        std::vector<std::string> names;
+        for (const NamedMaker& m : kMakers) names.emplace_back(m.name);
+        return names;
+    }();
     return kNames;
 }
 
 AudioClip ClipSynth::Make(std::string_view name) const {
-    using Maker = AudioClip (ClipSynth::*)() const;
-    static const Maker kMakers[] = {&ClipSynth::Blip,     &ClipSynth::Click,    &ClipSynth::CloseClick,
-                                    &ClipSynth::Pop,      &ClipSynth::Coin,     &ClipSynth::Chime,
-                                    &ClipSynth::Reward,   &ClipSynth::Ding,     &ClipSynth::Whoosh,
-                                    &ClipSynth::Footstep, &ClipSynth::Boing,    &ClipSynth::Squeak,
-                                    &ClipSynth::TreeCrack, &ClipSynth::MachineHum, &ClipSynth::MenuTune,
-                                    &ClipSynth::GameTune};
-    static_assert(sizeof(kMakers) / sizeof(kMakers[0]) == 16);
-    const std::vector<std::string>& names = Names();
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (names[i] == name) return (this->*kMakers[i])();
+    for (const NamedMaker& m : kMakers) {
+        if (name == m.name) return (this->*m.make)();
     }
     Log::Error(Format("Audio: no synthesized clip named '{0}'", name));
     return AudioClip(std::string(name), rate_, 1, {});

@@ -161,7 +161,7 @@ int MixerAudioDevice::ChannelOf(AudioVoice voice) const {
 
 void MixerAudioDevice::StartOn(int channel, Mix_Chunk* chunk, const PlayOptions& options) {
     Channel& c = channels_[static_cast<size_t>(channel)];
-    c.voice = MakeVoiceId(nextSerial_++, channel);
+    c.voice = MakeVoiceId(NextSerial(), channel);
     c.volume = std::clamp(options.volume, 0.0f, 1.0f);
     c.bus = options.bus;
     c.held = false;

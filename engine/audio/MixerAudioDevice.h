@@ -79,7 +79,6 @@ private:
     int rate_ = AudioClip::kDefaultSampleRate;
     unsigned short format_ = 0;
     int outputChannels_ = 2;
-    uint64_t nextSerial_ = 1;
     std::vector<Channel> channels_;
     ChunkCache chunks_;
 };

@@ -28,7 +28,7 @@ void SilentAudioDevice::Update(double realSeconds) {
 
 SilentAudioDevice::Voice SilentAudioDevice::Start(const AudioClip& clip, const PlayOptions& options) {
     Voice v;
-    v.handle = AudioVoice{nextId_++};
+    v.handle = AudioVoice{NextSerial()};
     v.clip = clip.Name();
     v.duration = clip.Duration();
     v.volume = std::clamp(options.volume, 0.0f, 1.0f);

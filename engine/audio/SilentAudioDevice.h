@@ -90,7 +90,6 @@ private:
     int channels_;
     int sampleRate_;
     bool open_ = false;
-    uint64_t nextId_ = 1;
     std::vector<Voice> voices_;
     std::vector<Voice> music_;  // zero or one entry
     std::vector<PlayedSound> played_;
