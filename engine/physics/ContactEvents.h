@@ -1,0 +1,63 @@
+#pragma once
+
+#include <box2d/box2d.h>
+
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Collider;
+class Entity;
+
+/// Internal to the physics module. Records Box2D's begin and end of contact as they happen (during
+/// a step, or when a fixture or body goes outside one) and delivers them afterwards, in recording
+/// order, to the components of both sides.
+///
+/// Box2D calls BeginContact and EndContact once each per contact, but handlers may destroy things
+/// between the recording and the delivery. So a trigger enter is delivered only while both colliders
+/// live, and an exit only for a pair whose enter was delivered: each exit follows exactly one enter.
+/// A handler that switches something off adds its exits to the queue being delivered, after the
+/// enter they close.
+class ContactEvents final : public b2ContactListener {
+public:
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+
+    /// Delivers everything recorded so far. A call from inside a handler returns at once: the
+    /// delivery under way picks up what the handler added.
+    void Deliver();
+    bool Delivering() const { return delivering_; }
+    /// Trigger pairs whose enter has been delivered and whose exit has not.
+    size_t EnteredPairCount() const { return entered_.size(); }
+
+private:
+    enum class Kind : uint8_t { TriggerEnter, TriggerExit, CollisionEnter };
+    /// Colliders and the entities of their bodies stay in memory until the end of the frame, after
+    /// any delivery, so plain pointers are safe here; liveness is checked when delivering.
+    struct Event {
+        Kind kind;
+        Collider* a;
+        Collider* b;
+        Entity* bodyEntityA;  ///< Entity of a's body when it is not a's own, else nullptr.
+        Entity* bodyEntityB;
+    };
+    struct Pair {
+        ObjectId lo, hi;
+    };
+
+    void Record(b2Contact* contact, bool begin);
+    void DeliverOne(const Event& event);
+    bool EnterPair(const Collider& a, const Collider& b);
+    bool ExitPair(const Collider& a, const Collider& b);
+    static Pair MakePair(const Collider& a, const Collider& b);
+    static void SendToSide(Kind kind, Collider& self, Entity* bodyEntity, Collider& other);
+    static void SendToEntity(Kind kind, Entity& entity, Collider& other);
+
+    std::vector<Event> queue_;
+    std::vector<Pair> entered_;  ///< Sorted.
+    bool delivering_ = false;
+};
+
+}  // namespace engine
