@@ -119,10 +119,10 @@ UiCanvas::Press* UiCanvas::FindPress(int pointerId) {
     return nullptr;
 }
 
-UiRect* UiCanvas::Raycast(Vec2 screenPoint) { return RaycastUnder(*root_, root_->Place(), screenPoint); }
+UiRect* UiCanvas::Raycast(Vec2 screenPoint) const { return RaycastUnder(*root_, root_->Place(), screenPoint); }
 
 /// Children first, last child first: the reverse of the drawing order.
-UiRect* UiCanvas::RaycastUnder(UiRect& node, const UiRect::Placement& placement, Vec2 screenPoint) {
+UiRect* UiCanvas::RaycastUnder(UiRect& node, const UiRect::Placement& placement, Vec2 screenPoint) const {
     if (!node.active_) return nullptr;
     if (node.group_ && node.group_->Enabled() && !node.group_->BlocksRaycasts()) return nullptr;
     for (size_t i = node.children_.size(); i-- > 0;) {

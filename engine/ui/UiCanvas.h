@@ -60,7 +60,7 @@ public:
     /// The node receiving this pointer's press, or empty.
     UiRect* PressedNode(int pointerId) const;
     /// The topmost raycast target under the point, or empty.
-    UiRect* Raycast(Vec2 screenPoint);
+    UiRect* Raycast(Vec2 screenPoint) const;
 
     /// Advances held elements by `seconds` of frame time, ends lost presses and removes the nodes
     /// destroyed since the last call.
@@ -92,7 +92,7 @@ private:
     void CancelLostPresses();
     void EndPress(size_t index, Vec2 position, bool cancelled);
     Press* FindPress(int pointerId);
-    UiRect* RaycastUnder(UiRect& node, const UiRect::Placement& placement, Vec2 screenPoint);
+    UiRect* RaycastUnder(UiRect& node, const UiRect::Placement& placement, Vec2 screenPoint) const;
     static UiRect* ReceiverFor(UiRect* hit);
     void DrawUnder(const UiRect& node, const UiRect::Placement& placement, float alpha, UiDrawContext& context) const;
 
