@@ -56,6 +56,7 @@ void World::Tick(float realSeconds) {
     time_.deltaTime_ = game;
     time_.gameTime_ += game;
     time_.accumulator_ += game;
+    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
 
     // 2. Fixed steps. The tolerance keeps frame times such as 1/70 s from losing a step to rounding.
     while (time_.accumulator_ + 1e-9 >= Time::kFixedDeltaTime) {

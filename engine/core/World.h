@@ -17,6 +17,7 @@ namespace engine {
 
 /// The loop, the clocks, the scenes and the world services. `Tick` runs one frame:
 ///   1. clocks: real time advances by the frame time, game time by that times the time scale;
+///      then the services take in the frame's input;
 ///   2. fixed steps, while the accumulator holds 0.02 s of game time: FixedUpdate, the physics step
 ///      and its events, then whatever waited for a physics step;
 ///   3. Update of every running component, in creation order;

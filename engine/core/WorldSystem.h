@@ -13,6 +13,8 @@ class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
 
+    /// Frame stage 1, after the clocks: take in this frame's input before anything updates.
+    virtual void BeginFrame() {}
     /// Frame stage 2, after every FixedUpdate: simulate one step of `step` game seconds and
     /// deliver the events of that step.
     virtual void PhysicsStep(float step) { (void)step; }

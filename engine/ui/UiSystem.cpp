@@ -128,13 +128,17 @@ bool UiSystem::HitsUi(Vec2 screenPoint) const {
 
 // --- Frame ---
 
-void UiSystem::FrameUpdate() {
+void UiSystem::BeginFrame() {
     FitScreens();
+    // Routed before Update, so game code sees this frame's presses (the joystick's direction).
     if (const Input* input = world_.FindService<Input>()) {
         // A copy: a handler may push more input or change the canvases.
         const std::vector<PointerEvent> events = input->PointerEvents();
         for (const PointerEvent& event : events) RoutePointer(event);
     }
+}
+
+void UiSystem::FrameUpdate() {
     const float seconds = world_.GetTime().UnscaledDeltaTime();
     for (UiCanvas* canvas : InDrawOrder()) canvas->Tick(seconds);
 }

@@ -44,14 +44,16 @@ public:
     /// Screen pixels, y down, given to every canvas; empty gives the whole screen.
     void SetSafeArea(std::optional<Rect> pixels);
 
-    /// Routes one pointer event now (stage 4 does this for the frame's `Input` events).
+    /// Routes one pointer event now (stage 1 does this for the frame's `Input` events).
     void RoutePointer(const PointerEvent& event);
     /// Whether this pointer's current press belongs to the UI.
     bool IsPointerOnUi(int pointerId) const { return claims_.count(pointerId) != 0; }
     /// Whether a press at this screen point would land on the UI.
     bool HitsUi(Vec2 screenPoint) const;
 
-    /// Frame stage 4.
+    /// Frame stage 1: routes the frame's pointer events.
+    void BeginFrame() override;
+    /// Frame stage 4: ticks the canvases on real time (held buttons).
     void FrameUpdate() override;
     /// Draws every canvas on `device` with sprites from `atlas`.
     void Draw(RenderDevice& device, const SpriteAtlas& atlas);
