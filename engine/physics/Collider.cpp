@@ -1,5 +1,7 @@
 #include "engine/physics/Collider.h"
 
+#include <cassert>
+
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -59,7 +61,11 @@ void Collider::SetDensity(float density) {
 
 const std::string& Collider::Tag() const { return GetEntity().Tag(); }
 bool Collider::CompareTag(std::string_view tag) const { return GetEntity().CompareTag(tag); }
-int Collider::Layer() const { return GetEntity().Layer(); }
+int Collider::Layer() const {
+    const int layer = GetEntity().Layer();
+    assert(layer >= 0 && layer < PhysicsWorld::kLayerCount && "physics layers are 0..31");
+    return layer;
+}
 
 void Collider::Reattach() {
     if (physics_ && IsActiveAndEnabled()) physics_->QueueAttach(*this);

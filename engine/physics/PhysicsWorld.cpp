@@ -456,7 +456,12 @@ void PhysicsWorld::AttachQueued() {
         if (!c.IsAlive() || !c.registered_ || !c.IsActiveAndEnabled()) continue;
         Body* body = c.GetEntity().GetComponentInParent<Body>();
         if (body && !body->body_) body = nullptr;
-        if (c.fixture_ && c.body_ == body) continue;
+        if (c.fixture_ && c.body_ == body) {
+            // Same body under a new parent: only the shape's place in the body may have changed.
+            c.parent_ = c.GetTransform().Parent();
+            if (body) UpdateShape(c);
+            continue;
+        }
         Detach(c);
         AttachNow(c, body);
     }

@@ -265,6 +265,35 @@ TEST(PhysicsEvents, CollidersAndBodiesAddedInAnyOrderEndUpAttached) {
     EXPECT_EQ(s.Physics().BodyCount(), 3);
 }
 
+TEST(PhysicsEvents, ReparentedTriggerFollowsItsNewBodyAndLeavesItWhenReparentedAway) {
+    PhysicsScene s;
+    s.Area("pad", {0, 5});
+    Entity& chef = s.Mover("chef", {0, 0});
+    Entity& tray = s.Make("tray", {3, 0});
+    auto& area = tray.AddComponent<CircleCollider>(0.5f);
+    area.SetTrigger(true);
+    Entity& shelf = s.Make("shelf", {-5, 0});
+    s.Steps(1);
+    EXPECT_EQ(area.AttachedBody(), nullptr);
+
+    tray.GetTransform().SetParent(&chef.GetTransform());
+    s.Steps(1);
+    EXPECT_EQ(area.AttachedBody(), chef.GetComponent<Body>());
+    Get<Body>(chef).SetVelocity({0, 5});
+    s.Steps(25);  // 2.5 m up, the tray (still 3 m to the side) does not reach the pad yet
+    EXPECT_EQ(s.Take(), Events{});
+    Get<Body>(chef).SetVelocity({0, 0});
+    tray.GetTransform().SetLocalPosition({0.5f, 2, 0});  // moved within the chef: onto the pad
+    s.Steps(2);
+    EXPECT_EQ(s.Take(), (Events{"pad:enter:tray", "tray:enter:pad", "chef:enter:pad"}));
+
+    tray.GetTransform().SetParent(&shelf.GetTransform());  // no body up there: a static one of its own
+    s.Steps(2);
+    EXPECT_EQ(area.AttachedBody(), nullptr);
+    EXPECT_EQ(s.Take(), (Events{"pad:exit:tray", "tray:exit:pad", "chef:exit:pad"}));
+    EXPECT_EQ(s.Physics().BodyCount(), 3);
+}
+
 // Handlers that destroy and deactivate things while the events of one step are being delivered.
 class Collector : public Component {
 public:
