@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -18,6 +20,14 @@ constexpr Uint32 kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr Uint32 kOffscreenFormat = SDL_PIXELFORMAT_RGB888;
 
 Uint8 Byte(float v) { return Color::ToByte(v); }
+
+Image Mirror(const Image& image) {
+    Image out(image.Width(), image.Height());
+    for (int y = 0; y < image.Height(); ++y) {
+        for (int x = 0; x < image.Width(); ++x) std::memcpy(out.At(image.Width() - 1 - x, y), image.At(x, y), 4);
+    }
+    return out;
+}
 
 bool IsSoftwareRenderer(SDL_Renderer* renderer) {
     SDL_RendererInfo info;
@@ -84,10 +94,7 @@ bool SdlRenderDevice::OpenOffscreen(const SdlRenderOptions& options) {
 }
 
 SdlRenderDevice::~SdlRenderDevice() {
-    for (auto& [id, texture] : textures_) {
-        SDL_DestroyTexture(texture.image);
-        SDL_DestroyTexture(texture.white);
-    }
+    for (auto& [id, texture] : textures_) Release(texture);
     text_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
@@ -123,21 +130,36 @@ TextureId SdlRenderDevice::CreateTexture(const Image& pixels) {
             p[0] = p[1] = p[2] = 255;
         }
     }
-    Texture texture{Upload(pixels), Upload(white)};
-    if (!texture.image || !texture.white) {
-        SDL_DestroyTexture(texture.image);
-        SDL_DestroyTexture(texture.white);
+    Texture texture;
+    texture.image = Upload(pixels);
+    texture.white = Upload(white);
+    texture.width = pixels.Width();
+    texture.height = pixels.Height();
+    bool ok = texture.image && texture.white;
+    if (ok && software_) {
+        texture.mirrored = Upload(Mirror(pixels));
+        texture.mirroredWhite = Upload(Mirror(white));
+        ok = texture.mirrored && texture.mirroredWhite;
+    }
+    if (!ok) {
+        Release(texture);
         return 0;
     }
     textures_[nextTexture_] = texture;
     return nextTexture_++;
 }
 
+void SdlRenderDevice::Release(Texture& texture) {
+    for (SDL_Texture* t : {texture.image, texture.white, texture.mirrored, texture.mirroredWhite}) {
+        if (t) SDL_DestroyTexture(t);
+    }
+    texture = Texture{};
+}
+
 void SdlRenderDevice::DestroyTexture(TextureId id) {
     auto found = textures_.find(id);
     if (found == textures_.end()) return;
-    SDL_DestroyTexture(found->second.image);
-    SDL_DestroyTexture(found->second.white);
+    Release(found->second);
     textures_.erase(found);
 }
 
@@ -147,18 +169,55 @@ void SdlRenderDevice::BeginFrame(Color clear) {
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderDevice::Copy(SDL_Texture* texture, const SpriteDraw& draw, Color color) {
-    SDL_SetTextureColorMod(texture, Byte(color.r), Byte(color.g), Byte(color.b));
-    SDL_SetTextureAlphaMod(texture, Byte(color.a));
-    const SDL_Rect src{draw.source.x, draw.source.y, draw.source.width, draw.source.height};
+void SdlRenderDevice::Copy(const Texture& texture, bool white, const SpriteDraw& draw, Color color) {
+    SDL_Texture* image = white ? texture.white : texture.image;
+    if (software_ && draw.rotation != 0) {
+        CopyRotated(texture, image, draw, color);
+        return;
+    }
+    SDL_Rect src{draw.source.x, draw.source.y, draw.source.width, draw.source.height};
     const SDL_FRect dst{draw.dest.x, draw.dest.y, draw.dest.width, draw.dest.height};
-    const int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
+    int flip = (draw.flipX ? SDL_FLIP_HORIZONTAL : 0) | (draw.flipY ? SDL_FLIP_VERTICAL : 0);
+    if (software_ && draw.flipX) {
+        // The software renderer flips by copying through temporary surfaces; the mirrored
+        // texture gives the same pixels with a plain copy.
+        image = white ? texture.mirroredWhite : texture.mirrored;
+        src.x = texture.width - src.x - src.w;
+        flip &= ~SDL_FLIP_HORIZONTAL;
+    }
+    SDL_SetTextureColorMod(image, Byte(color.r), Byte(color.g), Byte(color.b));
+    SDL_SetTextureAlphaMod(image, Byte(color.a));
     if (draw.rotation == 0 && flip == 0) {
-        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        SDL_RenderCopyF(renderer_, image, &src, &dst);
         return;
     }
     const SDL_FPoint center{draw.pivot.x, draw.pivot.y};
-    SDL_RenderCopyExF(renderer_, texture, &src, &dst, draw.rotation, &center, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(renderer_, image, &src, &dst, draw.rotation, &center, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderDevice::CopyRotated(const Texture& texture, SDL_Texture* image, const SpriteDraw& draw, Color color) {
+    // SDL's software renderer rotates a copy through temporary surfaces, which costs far more than
+    // drawing the quad as two textured triangles.
+    const float radians = draw.rotation * 3.14159265358979f / 180.0f;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const Vec2 origin{draw.dest.x + draw.pivot.x, draw.dest.y + draw.pivot.y};
+    float u0 = static_cast<float>(draw.source.x) / texture.width;
+    float u1 = static_cast<float>(draw.source.x + draw.source.width) / texture.width;
+    float v0 = static_cast<float>(draw.source.y) / texture.height;
+    float v1 = static_cast<float>(draw.source.y + draw.source.height) / texture.height;
+    if (draw.flipX) std::swap(u0, u1);
+    if (draw.flipY) std::swap(v0, v1);
+    const SDL_Color tint{Byte(color.r), Byte(color.g), Byte(color.b), Byte(color.a)};
+    auto corner = [&](float x, float y, float u, float v) {
+        const float dx = x - draw.pivot.x, dy = y - draw.pivot.y;
+        return SDL_Vertex{{origin.x + dx * c - dy * s, origin.y + dx * s + dy * c}, tint, {u, v}};
+    };
+    const float w = draw.dest.width, h = draw.dest.height;
+    const SDL_Vertex quad[4] = {corner(0, 0, u0, v0), corner(w, 0, u1, v0), corner(w, h, u1, v1), corner(0, h, u0, v1)};
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_SetTextureColorMod(image, 255, 255, 255);
+    SDL_SetTextureAlphaMod(image, 255);
+    SDL_RenderGeometry(renderer_, image, quad, 4, kIndices, 6);
 }
 
 void SdlRenderDevice::DrawSprite(const SpriteDraw& draw) {
@@ -168,8 +227,8 @@ void SdlRenderDevice::DrawSprite(const SpriteDraw& draw) {
     // Blending the white silhouette over the sprite with alpha `flash` is exactly a blend of
     // the sprite's colour towards white, and costs one more copy only while a flash runs.
     const float flash = draw.flash < 0 ? 0 : draw.flash > 1 ? 1 : draw.flash;
-    if (flash < 1) Copy(found->second.image, draw, draw.color);
-    if (flash > 0) Copy(found->second.white, draw, Color::White().WithAlpha(draw.color.a * (flash < 1 ? flash : 1)));
+    if (flash < 1) Copy(found->second, false, draw, draw.color);
+    if (flash > 0) Copy(found->second, true, draw, Color::White().WithAlpha(draw.color.a * flash));
 }
 
 void SdlRenderDevice::FillRect(const Rect& rect, Color color) {

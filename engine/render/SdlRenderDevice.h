@@ -63,9 +63,15 @@ public:
     const SdlTextCache& Text() const { return *text_; }
 
 private:
+    /// A texture and its variants. On the software renderer mirrored copies make horizontal
+    /// flips (every character walking left) as cheap as plain copies.
     struct Texture {
         SDL_Texture* image = nullptr;
         SDL_Texture* white = nullptr;
+        SDL_Texture* mirrored = nullptr;
+        SDL_Texture* mirroredWhite = nullptr;
+        int width = 0;
+        int height = 0;
     };
 
     SdlRenderDevice() = default;
@@ -73,7 +79,9 @@ private:
     bool OpenWindow(const SdlRenderOptions& options);
     bool OpenOffscreen(const SdlRenderOptions& options);
     SDL_Texture* Upload(const Image& pixels);
-    void Copy(SDL_Texture* texture, const SpriteDraw& draw, Color color);
+    void Copy(const Texture& texture, bool white, const SpriteDraw& draw, Color color);
+    void CopyRotated(const Texture& texture, SDL_Texture* image, const SpriteDraw& draw, Color color);
+    static void Release(Texture& texture);
 
     bool videoStarted_ = false;
     bool software_ = false;

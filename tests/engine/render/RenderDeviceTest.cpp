@@ -126,6 +126,25 @@ TEST(SdlRenderDevice, SpritesHonourAlphaColourFlipAndFlash) {
     EXPECT_EQ(pixels.ColorAt(30, 4), Color::Black()) << "the flash keeps the sprite's shape";
 }
 
+TEST(SdlRenderDevice, RotatesAboutThePivotClockwiseOnScreen) {
+    auto device = Offscreen(16, 16);
+    ASSERT_TRUE(device);
+    const TextureId texture = device->CreateTexture(HalfRed());
+    SpriteDraw draw = Quad(texture, {4, 4, 8, 8});
+    draw.pivot = {4, 4};
+    draw.rotation = 90;
+    for (bool flip : {false, true}) {
+        draw.flipX = flip;
+        device->BeginFrame(Color::Black());
+        device->DrawSprite(draw);
+        const Image pixels = device->ReadPixels();
+        // The opaque left half turns to the top; mirrored first, it ends at the bottom.
+        EXPECT_EQ(pixels.ColorAt(8, 5), flip ? Color::Black() : Color(1, 0, 0, 1));
+        EXPECT_EQ(pixels.ColorAt(8, 10), flip ? Color(1, 0, 0, 1) : Color::Black());
+        EXPECT_EQ(pixels.ColorAt(1, 1), Color::Black());
+    }
+}
+
 TEST(SdlRenderDevice, HalfFlashBlendsTowardsWhite) {
     auto device = Offscreen(8, 8);
     ASSERT_TRUE(device);

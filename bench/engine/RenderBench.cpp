@@ -1,0 +1,159 @@
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/HeadlessRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "engine/render/SpriteAtlas.h"
+#include "engine/render/SpriteRenderer.h"
+
+// Frames per second of 1,000 sprites on SDL's software renderer into a 1280 x 720 offscreen
+// target (the renderer a machine without a GPU uses), and the CPU cost of the render system's
+// collecting and sorting on its own. Sprites are the game's own: characters, monsters, items.
+
+namespace {
+using engine::Vec2;
+
+constexpr int kSprites = 1000;
+constexpr float kPixelsPerUnit = 45;  // a 720-pixel-high view of 16 world units
+const std::string_view kMix[] = {"Chef", "Guest_Casual", "Monster_Jelly", "Monster_IceCream", "Ingredient_1",
+                                 "Product_3", "Money", "Diamond", "Tree_1", "Star"};
+
+std::unique_ptr<engine::SdlRenderDevice> SoftwareTarget() {
+    engine::SdlRenderOptions options;
+    options.target = engine::SdlRenderOptions::Target::Offscreen;
+    options.width = 1280;
+    options.height = 720;
+    options.software = true;
+    return engine::SdlRenderDevice::Create(options);
+}
+
+/// 1,000 draws of mixed sprites at their game size, scattered over the screen; a tenth rotated,
+/// a tenth mirrored.
+std::vector<engine::SpriteDraw> SceneDraws(engine::TextureId atlasTexture) {
+    const engine::SpriteAtlas& atlas = engine::SpriteAtlas::Default();
+    engine::Random random(7);
+    std::vector<engine::SpriteDraw> draws;
+    for (int i = 0; i < kSprites; ++i) {
+        const engine::Sprite sprite = atlas.Find(kMix[i % std::size(kMix)]);
+        engine::SpriteDraw d;
+        d.texture = atlasTexture;
+        d.source = sprite.region;
+        const Vec2 size = sprite.WorldSize() * kPixelsPerUnit;
+        d.dest = {random.Range(0.0f, 1280 - size.x), random.Range(0.0f, 720 - size.y), size.x, size.y};
+        d.pivot = size / 2;
+        if (i % 10 == 3) d.rotation = random.Range(0.0f, 360.0f);
+        d.flipX = i % 10 == 5;
+        draws.push_back(d);
+    }
+    return draws;
+}
+
+void BM_SoftwareFrameOf1000Sprites(benchmark::State& state) {
+    auto device = SoftwareTarget();
+    if (!device) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    const std::vector<engine::SpriteDraw> draws = SceneDraws(engine::SpriteAtlas::Default().Texture(*device));
+    for (auto _ : state) {
+        device->BeginFrame(engine::Color::FromBytes(0x8A, 0xCB, 0x5A));
+        for (const engine::SpriteDraw& d : draws) device->DrawSprite(d);
+        device->EndFrame();
+        benchmark::DoNotOptimize(device->FrameCounts().sprites);
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SoftwareFrameOf1000Sprites)->Unit(benchmark::kMicrosecond);
+
+/// The same frame without rotations or mirroring and drawn at atlas size: SDL's fastest path.
+void BM_SoftwareFrameOf1000UnscaledSprites(benchmark::State& state) {
+    auto device = SoftwareTarget();
+    if (!device) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    std::vector<engine::SpriteDraw> draws = SceneDraws(engine::SpriteAtlas::Default().Texture(*device));
+    for (engine::SpriteDraw& d : draws) {
+        d.rotation = 0;
+        d.flipX = false;
+        d.dest.width = static_cast<float>(d.source.width);
+        d.dest.height = static_cast<float>(d.source.height);
+    }
+    for (auto _ : state) {
+        device->BeginFrame(engine::Color::Black());
+        for (const engine::SpriteDraw& d : draws) device->DrawSprite(d);
+        device->EndFrame();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SoftwareFrameOf1000UnscaledSprites)->Unit(benchmark::kMicrosecond);
+
+/// The game-size frame with the atlas painted at the screen's pixels per unit, so that sprites
+/// blit without scaling (a procedural atlas can be painted at any resolution).
+void BM_SoftwareFrameOf1000SpritesAtlasAtScreenScale(benchmark::State& state) {
+    auto device = SoftwareTarget();
+    if (!device) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    const engine::SpriteAtlas atlas(kPixelsPerUnit);
+    const engine::TextureId texture = atlas.Texture(*device);
+    std::vector<engine::SpriteDraw> draws = SceneDraws(texture);
+    for (size_t i = 0; i < draws.size(); ++i) {
+        draws[i].source = atlas.Find(kMix[i % std::size(kMix)]).region;
+        draws[i].dest.width = static_cast<float>(draws[i].source.width);
+        draws[i].dest.height = static_cast<float>(draws[i].source.height);
+    }
+    for (auto _ : state) {
+        device->BeginFrame(engine::Color::Black());
+        for (const engine::SpriteDraw& d : draws) device->DrawSprite(d);
+        device->EndFrame();
+    }
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_SoftwareFrameOf1000SpritesAtlasAtScreenScale)->Unit(benchmark::kMicrosecond);
+
+/// A world of 1,000 sprite renderers: the render system's work per frame (transforms, culling,
+/// sorting by layer and order), drawn on the software target or on the headless device.
+void RenderSystemFrame(benchmark::State& state, engine::RenderDevice& device) {
+    engine::World world;
+    auto& system = world.Service<engine::RenderSystem>();
+    system.SetDevice(&device);
+    auto& camera = world.CreateEntity("Camera").AddComponent<engine::Camera2D>();
+    camera.SetOrthographicSize(8);
+    engine::Random random(11);
+    for (int i = 0; i < kSprites; ++i) {
+        engine::Entity& e = world.CreateEntity("s");
+        const float y = random.Range(-7.5f, 7.5f);
+        e.GetTransform().SetPosition({random.Range(-13.5f, 13.5f), y, 0});
+        auto& sprite = e.AddComponent<engine::SpriteRenderer>(kMix[i % std::size(kMix)]);
+        sprite.SetSortingOrder(4000 - static_cast<int>(y * 100));
+    }
+    world.Tick(1.0f / 70);
+    for (auto _ : state) world.Tick(1.0f / 70);
+    state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+void BM_RenderSystem1000SpritesSoftware(benchmark::State& state) {
+    auto device = SoftwareTarget();
+    if (!device) {
+        state.SkipWithError("no software renderer");
+        return;
+    }
+    RenderSystemFrame(state, *device);
+}
+BENCHMARK(BM_RenderSystem1000SpritesSoftware)->Unit(benchmark::kMicrosecond);
+
+void BM_RenderSystem1000SpritesHeadless(benchmark::State& state) {
+    engine::HeadlessRenderDevice device({1280, 720});
+    RenderSystemFrame(state, device);
+}
+BENCHMARK(BM_RenderSystem1000SpritesHeadless)->Unit(benchmark::kMicrosecond);
+}  // namespace
