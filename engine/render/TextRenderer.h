@@ -7,9 +7,11 @@
 
 namespace engine {
 
-/// Text in the world at its entity's position (labels over pads, amounts over piles). Sizes are
-/// in world units, so the text zooms with the camera. Lines break at '\n'. Each line is centred
-/// (or aligned) horizontally on the position, and the block of lines vertically.
+/// Plain text in the world at its entity's position (amounts over piles, labels). Sizes are in
+/// world units, so the text zooms with the camera. Lines break at '\n'. Each line is centred (or
+/// aligned) horizontally on the position, and the block of lines vertically. Markup is drawn as
+/// written: rich text (inline sprites, colour tags) is parsed and laid out by engine/ui, which
+/// sits above this module, so world-space rich text is a Renderer subclass there.
 class TextRenderer : public Renderer {
 public:
     enum class Align { Left, Center, Right };
