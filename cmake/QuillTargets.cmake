@@ -24,6 +24,9 @@ endfunction()
 # A GoogleTest executable whose cases are registered with CTest under LABEL.
 function(quill_test name)
   cmake_parse_arguments(T "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  if(NOT T_SOURCES)
+    return()  # a globbed test folder with no tests yet
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE quill_test_support ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   quill_warnings(${name})
