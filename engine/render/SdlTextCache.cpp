@@ -38,13 +38,18 @@ bool FileExists(const std::string& path) {
 std::string SdlTextCache::FindFontFile(bool bold) {
     const char* regular = "DejaVuSans.ttf";
     const char* heavy = "DejaVuSans-Bold.ttf";
+    // QUILL_FONT_DIR, when set, is the only place looked at, so a packaged build (or a test) can
+    // pin the face; otherwise a fonts folder beside the program, then the system's DejaVu folder.
     std::vector<std::string> folders;
-    if (const char* dir = std::getenv("QUILL_FONT_DIR")) folders.push_back(std::string(dir) + "/");
-    if (char* base = SDL_GetBasePath()) {
-        folders.push_back(std::string(base) + "fonts/");
-        SDL_free(base);
+    if (const char* dir = std::getenv("QUILL_FONT_DIR")) {
+        folders.push_back(std::string(dir) + "/");
+    } else {
+        if (char* base = SDL_GetBasePath()) {
+            folders.push_back(std::string(base) + "fonts/");
+            SDL_free(base);
+        }
+        folders.push_back("/usr/share/fonts/truetype/dejavu/");
     }
-    folders.push_back("/usr/share/fonts/truetype/dejavu/");
     for (const char* name : bold ? std::vector<const char*>{heavy, regular} : std::vector<const char*>{regular, heavy}) {
         for (const std::string& folder : folders) {
             if (FileExists(folder + name)) return folder + name;

@@ -50,7 +50,9 @@ public:
     /// Number of rasterizations so far (misses), to check that repeated draws hit the cache.
     int Rasterizations() const { return rasterizations_; }
 
-    /// The font file for the text face, or empty when none is installed.
+    /// The font file for the text face (DejaVuSans, or DejaVuSans-Bold for `bold`, each standing
+    /// in for the other): from the folder QUILL_FONT_DIR names when it is set, else from "fonts"
+    /// beside the program or the system's DejaVu folder. Empty when none is there.
     static std::string FindFontFile(bool bold);
 
 private:

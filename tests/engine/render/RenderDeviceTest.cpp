@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -195,6 +196,41 @@ TEST(SdlRenderDevice, TextIsDrawnMeasuredAndCached) {
     }
     EXPECT_GT(lit, 50);
     EXPECT_EQ(outside, 0) << "glyphs stay inside the measured box";
+}
+
+TEST(SdlRenderDevice, UnusedTextRunsAreFreed) {
+    auto device = Offscreen(64, 32);
+    ASSERT_TRUE(device);
+    if (SdlTextCache::FindFontFile(false).empty()) GTEST_SKIP() << "no DejaVu font on this machine";
+    device->BeginFrame(Color::Black());
+    device->DrawText("once", {0, 0}, TextStyle{});
+    device->EndFrame();
+    EXPECT_EQ(device->Text().CachedRuns(), 1);
+    for (int frame = 0; frame < 300; ++frame) {
+        device->BeginFrame(Color::Black());
+        device->DrawText("always", {0, 0}, TextStyle{});
+        device->EndFrame();
+    }
+    EXPECT_EQ(device->Text().CachedRuns(), 1) << "only the run still drawn is kept";
+}
+
+TEST(SdlRenderDevice, MissingFontLogsOnceAndMeasuresByEstimate) {
+    const std::string emptyDir = ::testing::TempDir() + "no_fonts_here";
+    setenv("QUILL_FONT_DIR", emptyDir.c_str(), 1);
+    CapturingLogSink log;
+    {
+        auto device = Offscreen(32, 32);
+        ASSERT_TRUE(device);
+        TextStyle style;
+        style.size = 10;
+        device->BeginFrame(Color::Black());
+        device->DrawText("abc", {0, 0}, style);
+        device->DrawText("abc", {0, 0}, style);
+        EXPECT_EQ(device->MeasureText("abc", style), HeadlessRenderDevice::EstimateTextSize("abc", style));
+        EXPECT_EQ(device->ReadPixels().ColorAt(2, 5), Color::Black());
+    }
+    unsetenv("QUILL_FONT_DIR");
+    EXPECT_EQ(log.Count(LogLevel::Error, "no DejaVuSans font"), 1);
 }
 
 TEST(SdlRenderDevice, EmptyTextDrawsNothingAndHasALineHeight) {
