@@ -359,10 +359,13 @@ void TweenManager::MarkDead(uint32_t index) {
     if (r.state != State::Alive) return;
     r.state = State::Dead;
     if (++r.generation == 0) r.generation = 1;
+    compactionDue_ = true;
     for (const Element& element : r.elements) MarkDead(element.child);
 }
 
 void TweenManager::Compact() {
+    if (!compactionDue_) return;
+    compactionDue_ = false;
     size_t kept = 0;
     for (size_t k = 0; k < active_.size(); ++k) {
         const uint32_t index = active_[k];
@@ -405,6 +408,7 @@ void TweenManager::Place(uint32_t sequence, double start, Tween tween, bool move
         return;
     }
     child->parent = sequence;
+    compactionDue_ = true;  // its entry in the active list goes
     const Element element{start < 0 ? 0 : start, tween.index_};
     auto at = std::upper_bound(s.elements.begin(), s.elements.end(), element.start,
                                [](double t, const Element& e) { return t < e.start; });

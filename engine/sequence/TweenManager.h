@@ -151,6 +151,7 @@ private:
     std::vector<uint32_t> free_;
     std::vector<uint32_t> active_;  ///< Top-level tweens in creation order (dead ones until compaction).
     std::vector<uint32_t> dying_;
+    bool compactionDue_ = false;  ///< A tween died or joined a sequence since the last compaction.
     Ease defaultEase_ = Ease::OutQuad;
 };
 
