@@ -1,0 +1,159 @@
+#include "game/core/DataManager.h"
+
+#include <cassert>
+
+#include "engine/core/Log.h"
+#include "engine/core/StringFormat.h"
+#include "engine/core/World.h"
+#include "game/core/Constant.h"
+#include "game/core/GM.h"
+#include "game/core/PreferenceService.h"
+
+namespace quill {
+
+namespace {
+
+DataManager& Live() { return GM::DataManager(); }
+
+/// Stand-ins for a line's term of the bonus base when its price reads negative (its track is
+/// finished), by line id.
+constexpr double kFinishedLineTerm[] = {0, 34041, 391888, 71850000};
+
+}  // namespace
+
+void DataManager::SetContent(CoreContent content) {
+    GameConfig_ = std::move(content.gameConfig);
+    SpriteConfig_ = std::move(content.spriteConfig);
+    ListLevelConfigData_ = std::move(content.levels);
+}
+
+const quill::GameConfig& DataManager::GameConfig() { return Live().GameConfig_; }
+const quill::SpriteConfig& DataManager::SpriteConfig() { return Live().SpriteConfig_; }
+
+PlayerData& DataManager::Player() {
+    DataManager& self = Live();
+    assert(self.hasRecord_ && "the record is made by LoadLocalData at start-up");
+    return self.PlayerData_;
+}
+
+int DataManager::CurrentAssetVersion() { return Live().CurrentAssetVersion_; }
+std::string& DataManager::CampainLevelStar() { return Live().CampainLevelStar_; }
+
+const LevelConfig& DataManager::CurrentLeveConfig() {
+    DataManager& self = Live();
+    const int level = Player().Level_;
+    assert(level >= 0 && static_cast<size_t>(level) < self.ListLevelConfigData_.size());
+    return self.ListLevelConfigData_[level];
+}
+
+engine::Preferences& DataManager::Prefs() { return PreferenceService::Of(GetWorld()); }
+
+void DataManager::LoadLocalData() {
+    assert(!ListLevelConfigData_.empty() && "SetContent comes before the hub starts");
+    engine::Preferences& prefs = Prefs();
+    const std::string text = prefs.GetString(Constant::Pre_PlayerData, "");
+    if (!text.empty()) {
+        PlayerData stored;
+        const engine::JsonResult read = DeserializePlayerData(text, stored);
+        const std::string problem = read ? CheckRecord(stored) : read.error;
+        if (problem.empty()) {
+            PlayerData_ = std::move(stored);
+            hasRecord_ = true;
+            CurrentAssetVersion_ = prefs.GetInt(Constant::Pre_AssetBundleVersion, -1);
+            return;
+        }
+        KeepDamagedRecord(text, problem);
+    }
+    PlayerData_ = PlayerData::CreateNew(DateTime::Now());
+    hasRecord_ = true;
+    NextLevelData();
+    PlayerData::SavePlayerData();
+}
+
+void DataManager::KeepDamagedRecord(const std::string& text, const std::string& reason) {
+    engine::Log::Error(engine::Format(
+        "The saved player record could not be used ({0}); it is kept under \"{1}\" and a new record is started",
+        reason, Constant::Pre_PlayerDataCorrupt));
+    engine::Preferences& prefs = Prefs();
+    prefs.SetString(Constant::Pre_PlayerDataCorrupt, text);
+    prefs.Delete(Constant::Pre_PlayerData);
+}
+
+std::string DataManager::CheckRecord(PlayerData& record) const {
+    const int levels = static_cast<int>(ListLevelConfigData_.size());
+    if (record.Level_ < 0 || record.Level_ >= levels) {
+        return engine::Format("_Level {0} is not a configured level (0 to {1})", record.Level_, levels - 1);
+    }
+    if (static_cast<size_t>(record.Level_) >= record.ListLevelUpdateData_.size()) {
+        return engine::Format("_ListLevelUpdateData has no record for level {0}", record.Level_);
+    }
+    LevelUpgradeData& current = record.ListLevelUpdateData_[record.Level_];
+    const size_t machines = ListLevelConfigData_[record.Level_].ListFunctionalAreaConfig_.size();
+    for (std::vector<int>* list : {&current.BlenderLevelIncome_, &current.BlenderLevelDuration_}) {
+        for (int level : *list) {
+            if (level < 0) return "an upgrade level is negative";
+        }
+        if (list->size() < machines) list->resize(machines, 0);
+    }
+    if (current.PayOffDurationLevel_ < 0 || current.PayOffStaffLevel_ < 0) return "an upgrade level is negative";
+    return {};
+}
+
+void DataManager::NextLevelData() {
+    assert(hasRecord_ && PlayerData_.ListLevelUpdateData_.empty());
+    const LevelConfig& config = ListLevelConfigData_[PlayerData_.Level_];
+    const size_t machines = config.ListFunctionalAreaConfig_.size();
+    LevelUpgradeData record;
+    record.BlenderLevelIncome_.assign(machines, 0);
+    record.BlenderLevelDuration_.assign(machines, 0);
+    record.Area1UnlockMoney_ = record.Blender1UnlockMoney_ = config.Machine(1).UnlockPrice();
+    record.Area2UnlockMoney_ = record.Blender2UnlockMoney_ = config.Machine(2).UnlockPrice();
+    record.Area3UnlockMoney_ = record.Blender3UnlockMoney_ = config.Machine(3).UnlockPrice();
+    PlayerData_.ListLevelUpdateData_.push_back(std::move(record));
+}
+
+engine::JsonResult DataManager::DeserializePlayerData(std::string_view jsonData, PlayerData& record) {
+    return engine::Json::Read(jsonData, record);
+}
+
+double DataManager::GetAverageMoneyUpgrade() {
+    return GetAverageMoneyUpgrade(CurrentLeveConfig(), PlayerData::CurrentLevelUpdateData());
+}
+
+double DataManager::GetAverageMoneyUpgrade(const LevelConfig& level, const LevelUpgradeData& record) {
+    double sum = 0;
+    for (int line = 1; line <= 3; ++line) {
+        const FunctionalAreaConfig& machine = level.Machine(line);
+        const size_t entry = static_cast<size_t>(line - 1);
+        const bool neverUpgraded = entry >= record.BlenderLevelDuration_.size() || record.BlenderLevelDuration_[entry] == 0;
+        double term = neverUpgraded ? machine.UnlockPrice() : machine.CurrentIncomePrice(record);
+        if (term < 0) term = kFinishedLineTerm[line];
+        sum += term;
+    }
+    sum += level.PayOffConfig_.UpProcessDurationPrice(record);
+    return sum * 0.25;
+}
+
+void DataManager::LevelUpCurrentBlenderIncome(int index) {
+    std::vector<int>& levels = PlayerData::CurrentLevelUpdateData().BlenderLevelIncome_;
+    assert(index >= 0 && static_cast<size_t>(index) < levels.size());
+    ++levels[index];
+}
+
+void DataManager::LevelUpCurrentBlenderDuration(int index) {
+    std::vector<int>& levels = PlayerData::CurrentLevelUpdateData().BlenderLevelDuration_;
+    assert(index >= 0 && static_cast<size_t>(index) < levels.size());
+    ++levels[index];
+}
+
+void DataManager::LevelUpCurrentPayOffDuration(int) { ++PlayerData::CurrentLevelUpdateData().PayOffDurationLevel_; }
+
+void DataManager::LevelUpCurrentPayOffStaff(int) { ++PlayerData::CurrentLevelUpdateData().PayOffStaffLevel_; }
+
+void DataManager::Update() {
+    if (HoldingAction_.Count() > 0) HoldingAction_.Run();
+}
+
+void DataManager::ResetClassState() { HoldingAction_.Clear(); }
+
+}  // namespace quill

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/core/DateTime.h"
+#include "game/core/LevelUpgradeData.h"
+
+namespace quill {
+
+/// The player's saved record: resources, progress and one `LevelUpgradeData` per level reached.
+/// Written by the JSON mapper with these keys in this order. The live record belongs to the data
+/// manager; the class-wide properties below read and change it (they need a running hub).
+struct PlayerData {
+    std::string ID_;        ///< Creation time "yyyyMMddHHmmss".
+    std::string Name_;      ///< Display name; a new player's is its id.
+    int Level_ = 0;         ///< Index into the level configurations and into ListLevelUpdateData_.
+    int LevelStar_ = 0;     ///< Star level; lines 2 and 3 open at 2 and 3.
+    double Money_ = 0;
+    float Diamond_ = 0;
+    float Gold_ = 0;
+    int Card_ = 0;
+    int Star_ = 0;          ///< Stars toward the next star level, 0..3.
+    int SkillPoint_ = 0;
+    float Exp_ = 0;
+    int OnTutorial_ = 0;    ///< 0 until the tutorial has been finished, then 1.
+    std::vector<LevelUpgradeData> ListLevelUpdateData_;
+
+    static constexpr double kNewPlayerMoney = 400;
+    static constexpr int kNewPlayerLevelStar = 1;
+    /// Stars that make one star level.
+    static constexpr int kStarsPerLevelStar = 4;
+    /// Each money milestone is this many times the one before.
+    static constexpr double kMilestoneFactor = 5;
+
+    /// A new player's record, created `now`, with no level records yet.
+    static PlayerData CreateNew(const DateTime& now);
+
+    // --- Class-wide, on the live record ----------------------------------------------------
+    static const std::string& ID();
+    static const std::string& Name();
+    static int Level();
+    static int LevelStar();
+    static double Money();
+    /// Stores `value`; when it reaches the current level's milestone, sends "MONEY_EARN_MILESTONE"
+    /// ("level", "money" = the milestone) and multiplies the milestone by 5 — at most one
+    /// milestone per assignment. Does not save.
+    static void SetMoney(double value);
+    static float Diamond();
+    static void SetDiamond(float value);
+    static float Gold();
+    static void SetGold(float value);
+    static int Card();
+    static void SetCard(int value);
+    static int Star();
+    static void SetStar(int value);
+    static int SkillPoint();
+    static void SetSkillPoint(int value);
+    static float Exp();
+    static void SetExp(float value);
+    static int OnTutorial();
+    static void SetOnTutorial(int value);
+    /// The record of the current level, `ListLevelUpdateData_[Level_]`.
+    static LevelUpgradeData& CurrentLevelUpdateData();
+
+    /// Sets the name when `name` is not empty and differs from the current one.
+    static void ChangeName(std::string_view name);
+    /// One more star; the fourth makes one more star level and starts the count again.
+    static void CollectStar();
+    /// Stores the live record under "PlayerData", once the tutorial has ended (OnTutorial != 0);
+    /// before that it stores nothing.
+    static void SavePlayerData();
+    /// The live record as JSON.
+    static std::string SerializePlayerData();
+
+    template <class V>
+    void Fields(V& v) {
+        v("_ID", ID_);
+        v("_Name", Name_);
+        v("_Level", Level_);
+        v("_LevelStar", LevelStar_);
+        v("_Money", Money_);
+        v("_Diamond", Diamond_);
+        v("_Gold", Gold_);
+        v("_Card", Card_);
+        v("_Star", Star_);
+        v("_SkillPoint", SkillPoint_);
+        v("_Exp", Exp_);
+        v("_OnTutorial", OnTutorial_);
+        v("_ListLevelUpdateData", ListLevelUpdateData_);
+    }
+};
+
+}  // namespace quill

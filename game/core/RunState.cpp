@@ -1,0 +1,20 @@
+#include "game/core/RunState.h"
+
+#include "game/core/DataManager.h"
+#include "game/core/GM.h"
+#include "game/core/Singleton.h"
+#include "game/core/StaticFunction.h"
+#include "game/core/UIManager.h"
+
+namespace quill::game {
+
+void ResetRunState() {
+    // Game core.
+    GM::ResetClassState();
+    UIManager::ResetClassState();
+    DataManager::ResetClassState();
+    StaticFunction::ResetClassState();
+    detail::ResetSingletons();  // the Observer among them
+}
+
+}  // namespace quill::game
