@@ -3,6 +3,7 @@
 // The user-interface module in one include: the canvas and its nodes, the elements, rich text.
 
 #include "engine/ui/RichText.h"
+#include "engine/ui/RichTextRenderer.h"
 #include "engine/ui/TextLayout.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvas.h"
