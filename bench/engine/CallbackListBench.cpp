@@ -7,11 +7,11 @@
 
 namespace {
 class Stepper : public engine::Component {
-public:
+  public:
     void Step() { ++steps_; }
     void Other() { --steps_; }
 
-private:
+  private:
     int steps_ = 0;
 };
 
@@ -28,8 +28,9 @@ void BM_RunCallbackListOf1000(benchmark::State& state) {
     list.Run();
     for (auto _ : state) list.Run();
     state.SetItemsProcessed(state.iterations() * 1000);
-    state.counters["ns_per_entry"] = benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_entry"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * 1000,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_RunCallbackListOf1000)->Unit(benchmark::kMicrosecond);
 

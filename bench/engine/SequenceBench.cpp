@@ -13,7 +13,9 @@ engine::Sequence EveryFrame(int& resumes) {
     }
 }
 
-engine::Sequence LongWait() { co_await engine::WaitSeconds(1e6f); }
+engine::Sequence LongWait() {
+    co_await engine::WaitSeconds(1e6f);
+}
 
 benchmark::Counter PerItem(benchmark::State& state, int items) {
     return benchmark::Counter(static_cast<double>(state.iterations()) * items,

@@ -16,8 +16,9 @@ void BM_FrameOf1000MoveTweens(benchmark::State& state) {
     engine::TweenManager& tweens = engine::Tweens(world);
     for (int i = 0; i < 1000; ++i) {
         engine::Entity& e = world.CreateEntity("e");
-        tweens.Move(e, {10, static_cast<float>(i), 0}, 1.5f).SetEase(engine::Ease::InOutSine).SetLoops(-1,
-                                                                                          engine::LoopType::Yoyo);
+        tweens.Move(e, {10, static_cast<float>(i), 0}, 1.5f)
+            .SetEase(engine::Ease::InOutSine)
+            .SetLoops(-1, engine::LoopType::Yoyo);
     }
     world.Tick(1.0f / 70);
     for (auto _ : state) world.Tick(1.0f / 70);

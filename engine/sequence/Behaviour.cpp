@@ -57,7 +57,8 @@ bool Behaviour::IsInvoking(std::string_view name) const {
 }
 
 bool Behaviour::IsInvoking() const {
-    return std::any_of(invokes_.begin(), invokes_.end(), [](const NamedInvoke& i) { return i.timer.IsPending(); });
+    return std::any_of(invokes_.begin(), invokes_.end(),
+                       [](const NamedInvoke& i) { return i.timer.IsPending(); });
 }
 
 void Behaviour::DropEndedInvokes() {

@@ -26,7 +26,7 @@ class SequenceRunner;
 /// that belong to the object, and game code relies on them to finish work (a pooled object's
 /// "Release" invoke, say) across deactivation. Cancel them in OnDisable where that is wrong.
 class Behaviour : public Component {
-public:
+  public:
     using Callback = std::function<void()>;
 
     Behaviour() = default;
@@ -50,7 +50,7 @@ public:
     bool IsInvoking(std::string_view name) const;
     bool IsInvoking() const;
 
-private:
+  private:
     friend class SequenceRunner;
 
     struct NamedInvoke {

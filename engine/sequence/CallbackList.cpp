@@ -34,7 +34,8 @@ int CallbackList::Count() const {
 }
 
 void CallbackList::DropDestroyed() {
-    entries_.erase(std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !Object::IsLive(e.id); }),
+    entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                  [](const Entry& e) { return !Object::IsLive(e.id); }),
                    entries_.end());
 }
 

@@ -22,7 +22,7 @@ namespace engine {
 /// No allocation per run once the list has reached its working size. The list does not own the
 /// objects; entries hold their ids and check them before every call.
 class CallbackList {
-public:
+  public:
     CallbackList() = default;
     CallbackList(const CallbackList&) = delete;
     CallbackList& operator=(const CallbackList&) = delete;
@@ -72,15 +72,15 @@ public:
     int Count() const;
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     /// A member-function pointer, kept as bytes so one entry type serves every class.
     struct Operation {
         alignas(void*) unsigned char bytes[2 * sizeof(void*)];
     };
     struct Entry {
-        void* target;                              ///< The object, as the operation's class.
-        ObjectId id;                               ///< Checked before every call.
-        void (*call)(void*, const Operation&);     ///< Restores the operation's type and calls it.
+        void* target;                           ///< The object, as the operation's class.
+        ObjectId id;                            ///< Checked before every call.
+        void (*call)(void*, const Operation&);  ///< Restores the operation's type and calls it.
         Operation operation;
     };
 

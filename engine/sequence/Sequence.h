@@ -27,7 +27,7 @@ class SequenceRunner;
 /// and resumes when it ends). Owns its coroutine frame: destroying a sequence that has not been
 /// handed over destroys the frame and its locals. Move-only.
 class Sequence {
-public:
+  public:
     struct promise_type;
     using Handle = co::coroutine_handle<promise_type>;
 
@@ -57,7 +57,7 @@ public:
 
     /// Runs a child sequence inside its parent's coroutine; the parent resumes when it ends.
     class ChildAwaiter {
-    public:
+      public:
         explicit ChildAwaiter(Handle child) : child_(child) {}
         bool await_ready() const noexcept { return !child_ || child_.done(); }
         co::coroutine_handle<> await_suspend(Handle parent) const noexcept {
@@ -69,7 +69,7 @@ public:
         }
         void await_resume() const noexcept {}
 
-    private:
+      private:
         Handle child_;
     };
 
@@ -93,7 +93,7 @@ public:
     /// object, which lives until the parent resumes.
     ChildAwaiter operator co_await() && noexcept { return ChildAwaiter(handle_); }
 
-private:
+  private:
     friend class SequenceRunner;
 
     explicit Sequence(Handle handle) : handle_(handle) {}
@@ -125,7 +125,9 @@ void SuspendSequence(Sequence::Handle sequence, const SequenceWait& wait);
 /// frame (stage 2) resumes in stage 4 of that same frame, as "next frame" means the next frame update.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) const { detail::SuspendSequence(h, {detail::WaitKind::NextFrame}); }
+    void await_suspend(Sequence::Handle h) const {
+        detail::SuspendSequence(h, {detail::WaitKind::NextFrame});
+    }
     void await_resume() const noexcept {}
 };
 
@@ -133,7 +135,9 @@ struct NextFrame {
 /// during a FixedUpdate or a physics event). Frames without a physics step do not count.
 struct NextPhysicsStep {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Sequence::Handle h) const { detail::SuspendSequence(h, {detail::WaitKind::PhysicsStep}); }
+    void await_suspend(Sequence::Handle h) const {
+        detail::SuspendSequence(h, {detail::WaitKind::PhysicsStep});
+    }
     void await_resume() const noexcept {}
 };
 
@@ -165,7 +169,7 @@ struct WaitRealSeconds {
 /// the sequence's frame; it is called with no arguments and must not outlive what it captures.
 template <typename Predicate, bool Until>
 class WaitCondition {
-public:
+  public:
     explicit WaitCondition(Predicate predicate) : predicate_(std::move(predicate)) {}
     bool await_ready() { return Holds(&predicate_); }
     void await_suspend(Sequence::Handle h) {
@@ -173,8 +177,10 @@ public:
     }
     void await_resume() const noexcept {}
 
-private:
-    static bool Holds(void* predicate) { return static_cast<bool>((*static_cast<Predicate*>(predicate))()) == Until; }
+  private:
+    static bool Holds(void* predicate) {
+        return static_cast<bool>((*static_cast<Predicate*>(predicate))()) == Until;
+    }
     Predicate predicate_;
 };
 

@@ -8,6 +8,8 @@ void SequenceHandle::Stop() {
     if (runner_) runner_->Stop(index_, generation_);
 }
 
-bool SequenceHandle::IsRunning() const { return runner_ && runner_->IsRunning(index_, generation_); }
+bool SequenceHandle::IsRunning() const {
+    return runner_ && runner_->IsRunning(index_, generation_);
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@ class SequenceRunner;
 /// Refers to a started sequence; safe to keep and use after the sequence ended (it then reads as
 /// not running and Stop does nothing). Must not be used after its world is gone.
 class SequenceHandle {
-public:
+  public:
     SequenceHandle() = default;
 
     /// Stops the sequence: its frame is destroyed and its locals' destructors run now (or, if the
@@ -18,7 +18,7 @@ public:
     /// True from the start until it ends or is stopped.
     bool IsRunning() const;
 
-private:
+  private:
     friend class SequenceRunner;
     SequenceHandle(SequenceRunner* runner, uint32_t index, uint32_t generation)
         : runner_(runner), index_(index), generation_(generation) {}

@@ -175,11 +175,16 @@ bool SequenceRunner::IsDue(uint32_t index) {
     const Time& time = world_.GetTime();
     if (time.FrameCount() < task.readyAt) return false;
     switch (task.wait) {
-        case detail::WaitKind::NextFrame: return true;
-        case detail::WaitKind::GameSeconds: return time.GameTime() + detail::kClockSlack >= task.until;
-        case detail::WaitKind::RealSeconds: return time.UnscaledTime() + detail::kClockSlack >= task.until;
-        case detail::WaitKind::PhysicsStep: return false;
-        case detail::WaitKind::Condition: break;
+        case detail::WaitKind::NextFrame:
+            return true;
+        case detail::WaitKind::GameSeconds:
+            return time.GameTime() + detail::kClockSlack >= task.until;
+        case detail::WaitKind::RealSeconds:
+            return time.UnscaledTime() + detail::kClockSlack >= task.until;
+        case detail::WaitKind::PhysicsStep:
+            return false;
+        case detail::WaitKind::Condition:
+            break;
     }
     // The predicate lives in the sequence's frame and may stop the sequence: guard the frame.
     tasks_[index].running = true;

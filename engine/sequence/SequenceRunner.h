@@ -23,7 +23,7 @@ class World;
 /// replays the same way every run. A suspended sequence costs one list entry per frame; nothing is
 /// allocated per frame once the lists have grown to their working size.
 class SequenceRunner final : public WorldSystem {
-public:
+  public:
     explicit SequenceRunner(World& world);
     ~SequenceRunner() override;
     SequenceRunner(const SequenceRunner&) = delete;
@@ -47,26 +47,26 @@ public:
     void OnEntityActiveChanged(Entity& entity, bool active) override;
     void OnComponentDestroyed(Component& component) override;
 
-private:
+  private:
     static constexpr uint32_t kNone = UINT32_MAX;
 
     struct Task {
-        Sequence::Handle root;           ///< Owned; destroying it destroys awaited children too.
-        co::coroutine_handle<> leaf;     ///< The innermost suspended coroutine, resumed next.
+        Sequence::Handle root;        ///< Owned; destroying it destroys awaited children too.
+        co::coroutine_handle<> leaf;  ///< The innermost suspended coroutine, resumed next.
         Behaviour* owner = nullptr;
-        Entity* entity = nullptr;        ///< The owner's; read only while the owner is live.
+        Entity* entity = nullptr;  ///< The owner's; read only while the owner is live.
         ObjectId ownerId;
-        uint32_t epoch = 0;              ///< The entity's activation epoch at start.
-        uint32_t generation = 1;         ///< Handles name a task by index and generation.
-        uint32_t serial = 0;             ///< Bumped on every suspension; list entries carry it.
-        uint32_t prevOfOwner = kNone;    ///< The owner's tasks form a list through the slots.
+        uint32_t epoch = 0;            ///< The entity's activation epoch at start.
+        uint32_t generation = 1;       ///< Handles name a task by index and generation.
+        uint32_t serial = 0;           ///< Bumped on every suspension; list entries carry it.
+        uint32_t prevOfOwner = kNone;  ///< The owner's tasks form a list through the slots.
         uint32_t nextOfOwner = kNone;
         detail::WaitKind wait = detail::WaitKind::NextFrame;
         bool live = false;
-        bool running = false;            ///< Inside resume(): stopping is deferred to its end.
+        bool running = false;  ///< Inside resume(): stopping is deferred to its end.
         bool stopRequested = false;
-        uint64_t readyAt = 0;            ///< First frame (or physics step) it may resume in.
-        double until = 0;                ///< Clock reading for time waits.
+        uint64_t readyAt = 0;  ///< First frame (or physics step) it may resume in.
+        double until = 0;      ///< Clock reading for time waits.
         bool (*condition)(void*) = nullptr;
         void* context = nullptr;
     };

@@ -10,7 +10,7 @@ class TimerManager;
 /// after the timer ended: it then reads as not pending and Cancel does nothing. Must not be used
 /// after its world is gone.
 class Timer {
-public:
+  public:
     Timer() = default;
 
     /// The call will not happen (again). Nothing if it already ended.
@@ -18,7 +18,7 @@ public:
     /// True until a one-shot timer has fired, or until the timer is cancelled or its owner is gone.
     bool IsPending() const;
 
-private:
+  private:
     friend class TimerManager;
     Timer(TimerManager* manager, uint32_t index, uint32_t generation)
         : manager_(manager), index_(index), generation_(generation) {}

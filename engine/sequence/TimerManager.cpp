@@ -10,7 +10,9 @@ TimerManager::TimerManager(World& world) : world_(world) {}
 
 TimerManager::~TimerManager() = default;
 
-TimerManager& Timers(World& world) { return world.Service<TimerManager>(); }
+TimerManager& Timers(World& world) {
+    return world.Service<TimerManager>();
+}
 
 Timer TimerManager::After(Object& owner, float seconds, Callback fn, Clock clock) {
     return Schedule(owner, seconds, 0, false, std::move(fn), clock);

@@ -20,7 +20,7 @@ class World;
 /// unscaled time. An interval timer keeps its rhythm: each due time is the previous one plus the
 /// period, so a late frame does not shift the ones after it.
 class TimerManager final : public WorldSystem {
-public:
+  public:
     using Callback = std::function<void()>;
 
     explicit TimerManager(World& world);
@@ -42,7 +42,7 @@ public:
 
     void FrameUpdate() override;
 
-private:
+  private:
     struct Slot {
         Callback fn;
         WeakRef<Object> owner;

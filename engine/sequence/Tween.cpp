@@ -6,7 +6,9 @@
 
 namespace engine {
 
-bool Tween::IsActive() const { return manager_ && manager_->Find(index_, generation_); }
+bool Tween::IsActive() const {
+    return manager_ && manager_->Find(index_, generation_);
+}
 
 void Tween::Kill(bool complete) {
     if (manager_ && manager_->Find(index_, generation_)) manager_->Kill(index_, complete);
@@ -18,7 +20,8 @@ Tween& Tween::SetEase(Ease ease) {
 }
 
 Tween& Tween::SetDelay(float seconds) {
-    if (auto* r = manager_ ? manager_->Find(index_, generation_) : nullptr) r->delay = seconds < 0 ? 0 : seconds;
+    if (auto* r = manager_ ? manager_->Find(index_, generation_) : nullptr)
+        r->delay = seconds < 0 ? 0 : seconds;
     return *this;
 }
 
@@ -45,7 +48,8 @@ Tween& Tween::SetRealtime(bool realtime) {
 }
 
 Tween& Tween::SetLink(Object& object) {
-    if (auto* r = manager_ ? manager_->Find(index_, generation_) : nullptr) r->link = WeakRef<Object>(&object);
+    if (auto* r = manager_ ? manager_->Find(index_, generation_) : nullptr)
+        r->link = WeakRef<Object>(&object);
     return *this;
 }
 

@@ -25,7 +25,7 @@ enum class LoopType : uint8_t {
 /// the tween's first update, which is in frame stage 4 of the frame it was created in (or of the
 /// next frame, when created in stage 4 itself). Must not be used after its world is gone.
 class Tween {
-public:
+  public:
     using Callback = std::function<void()>;
 
     Tween() = default;
@@ -68,7 +68,7 @@ public:
     /// Calls `fn` at `atSeconds` from the sequence's start.
     Tween& InsertCallback(float atSeconds, Callback fn);
 
-private:
+  private:
     friend class TweenManager;
     Tween(TweenManager* manager, uint32_t index, uint32_t generation)
         : manager_(manager), index_(index), generation_(generation) {}

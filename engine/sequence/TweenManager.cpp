@@ -12,7 +12,9 @@ namespace engine {
 namespace {
 constexpr float kPi = 3.14159265358979f;
 
-bool Gone(const WeakRef<Object>& ref) { return !ref.Id().IsNone() && !Object::IsLive(ref.Id()); }
+bool Gone(const WeakRef<Object>& ref) {
+    return !ref.Id().IsNone() && !Object::IsLive(ref.Id());
+}
 
 // Exactly `from` at the start and exactly `to` at the end, whatever the rounding of the ease.
 Vec3 Mix(Vec3 from, Vec3 to, float t, float eased) {
@@ -35,7 +37,9 @@ TweenManager::TweenManager(World& world) : world_(world) {}
 
 TweenManager::~TweenManager() = default;
 
-TweenManager& Tweens(World& world) { return world.Service<TweenManager>(); }
+TweenManager& Tweens(World& world) {
+    return world.Service<TweenManager>();
+}
 
 // --- Creating -------------------------------------------------------------------------------
 
@@ -93,7 +97,8 @@ Tween TweenManager::Scale(Entity& target, Vec3 to, float duration) {
     return CreateTransform(Kind::Scale, target, to, duration);
 }
 
-Tween TweenManager::PunchScale(Entity& target, Vec3 strength, float duration, int vibrations, float elasticity) {
+Tween TweenManager::PunchScale(Entity& target, Vec3 strength, float duration, int vibrations,
+                               float elasticity) {
     const Tween tween = CreateTransform(Kind::Punch, target, strength, duration);
     Record& r = records_[tween.index_];
     r.ease = Ease::Linear;
@@ -127,7 +132,9 @@ Tween TweenManager::DelayedCall(float seconds, Callback fn) {
     return tween;
 }
 
-Tween TweenManager::CreateSequence() { return Create(Kind::Sequence, 0, Ease::Linear); }
+Tween TweenManager::CreateSequence() {
+    return Create(Kind::Sequence, 0, Ease::Linear);
+}
 
 // --- Lookup --------------------------------------------------------------------------------
 
@@ -146,7 +153,9 @@ double TweenManager::Now(Clock clock) const {
     return clock == Clock::Real ? time.UnscaledTime() : time.GameTime();
 }
 
-double TweenManager::TotalLength(const Record& r) { return r.delay + r.duration * std::max(r.loops, 1); }
+double TweenManager::TotalLength(const Record& r) {
+    return r.delay + r.duration * std::max(r.loops, 1);
+}
 
 int TweenManager::ActiveCount() const {
     int count = 0;
@@ -213,16 +222,23 @@ void TweenManager::TakeStartValue(Record& r) {
     Transform* transform = r.entity ? &r.entity->GetTransform() : nullptr;
     switch (r.kind) {
         case Kind::Move:
-        case Kind::Jump: r.from = transform->Position(); break;
+        case Kind::Jump:
+            r.from = transform->Position();
+            break;
         case Kind::MoveLocal:
-        case Kind::JumpLocal: r.from = transform->LocalPosition(); break;
+        case Kind::JumpLocal:
+            r.from = transform->LocalPosition();
+            break;
         case Kind::Scale:
-        case Kind::Punch: r.from = transform->LocalScale(); break;
+        case Kind::Punch:
+            r.from = transform->LocalScale();
+            break;
         case Kind::Float:
             if (r.get) r.from.x = r.get();
             break;
         case Kind::Call:
-        case Kind::Sequence: break;
+        case Kind::Sequence:
+            break;
     }
 }
 
@@ -231,8 +247,12 @@ void TweenManager::Apply(Record& r, int loop, double phase) {
     if (r.loopType == LoopType::Yoyo && loop % 2 == 1) t = 1 - t;
     const float eased = Evaluate(r.ease, t);
     switch (r.kind) {
-        case Kind::Move: r.entity->GetTransform().SetPosition(Mix(r.from, r.to, t, eased)); break;
-        case Kind::MoveLocal: r.entity->GetTransform().SetLocalPosition(Mix(r.from, r.to, t, eased)); break;
+        case Kind::Move:
+            r.entity->GetTransform().SetPosition(Mix(r.from, r.to, t, eased));
+            break;
+        case Kind::MoveLocal:
+            r.entity->GetTransform().SetLocalPosition(Mix(r.from, r.to, t, eased));
+            break;
         case Kind::Jump:
         case Kind::JumpLocal: {
             Vec3 p = Mix(r.from, r.to, t, eased);
@@ -249,7 +269,9 @@ void TweenManager::Apply(Record& r, int loop, double phase) {
             }
             break;
         }
-        case Kind::Scale: r.entity->GetTransform().SetLocalScale(Mix(r.from, r.to, t, eased)); break;
+        case Kind::Scale:
+            r.entity->GetTransform().SetLocalScale(Mix(r.from, r.to, t, eased));
+            break;
         case Kind::Punch:
             r.entity->GetTransform().SetLocalScale(r.from + r.to * PunchOffset(eased, r.count, r.elasticity));
             break;
@@ -257,7 +279,8 @@ void TweenManager::Apply(Record& r, int loop, double phase) {
             if (r.set) r.set(Mix(r.from, r.to, t, eased).x);
             break;
         case Kind::Call:
-        case Kind::Sequence: break;
+        case Kind::Sequence:
+            break;
     }
 }
 

@@ -28,7 +28,7 @@ class World;
 /// Tweens go on while their target is inactive. The default ease is OutQuad, as in the usual
 /// tween engines; sequences, punches and value-free timers are linear.
 class TweenManager final : public WorldSystem {
-public:
+  public:
     using Callback = std::function<void()>;
     using FloatGetter = std::function<float()>;
     using FloatSetter = std::function<void(float)>;
@@ -48,11 +48,14 @@ public:
     Tween JumpLocal(Entity& target, Vec3 to, float height, int jumps, float duration);
     /// Local scale to `to`.
     Tween Scale(Entity& target, Vec3 to, float duration);
-    Tween Scale(Entity& target, float to, float duration) { return Scale(target, Vec3(to, to, to), duration); }
+    Tween Scale(Entity& target, float to, float duration) {
+        return Scale(target, Vec3(to, to, to), duration);
+    }
     /// Local scale oscillating around its start value and decaying back to it: the first swing
     /// goes `strength` out, `vibrations` swings in all, each swing back (below the start) scaled
     /// by `elasticity` (0: never below the start, 1: as far as forward).
-    Tween PunchScale(Entity& target, Vec3 strength, float duration, int vibrations = 10, float elasticity = 1);
+    Tween PunchScale(Entity& target, Vec3 strength, float duration, int vibrations = 10,
+                     float elasticity = 1);
     /// Any float of `target` (an alpha, a fill amount) from its current value to `to`; `get` is
     /// read once, at the start.
     Tween Fade(Object& target, FloatGetter get, FloatSetter set, float to, float duration);
@@ -76,7 +79,7 @@ public:
 
     void FrameUpdate() override;
 
-private:
+  private:
     friend class Tween;
     static constexpr uint32_t kNone = UINT32_MAX;
 
@@ -97,11 +100,11 @@ private:
         bool completed = false;  ///< Reached its end (in the current loop of its sequence).
         uint32_t parent = kNone;
         int loops = 1;
-        int count = 0;           ///< Jumps or vibrations.
-        double startClock = 0;   ///< Clock reading at creation (top-level tweens).
-        double duration = 0;     ///< One loop, seconds; a sequence's timeline length.
+        int count = 0;          ///< Jumps or vibrations.
+        double startClock = 0;  ///< Clock reading at creation (top-level tweens).
+        double duration = 0;    ///< One loop, seconds; a sequence's timeline length.
         double delay = 0;
-        double position = 0;     ///< Last time applied, seconds after the delay.
+        double position = 0;  ///< Last time applied, seconds after the delay.
         WeakRef<Object> target;
         Entity* entity = nullptr;  ///< The target, for transform tweens; read only while it is live.
         WeakRef<Object> link;
@@ -110,7 +113,7 @@ private:
         float elasticity = 0;
         FloatGetter get;
         FloatSetter set;
-        Callback action;         ///< A delayed call's or a sequence callback's work.
+        Callback action;  ///< A delayed call's or a sequence callback's work.
         Callback onComplete;
         Callback onUpdate;
         // Sequences

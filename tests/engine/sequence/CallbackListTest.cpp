@@ -24,7 +24,7 @@ struct Worker : Component {
 };
 
 class CallbackListTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { g_calls.clear(); }
     using Calls = std::vector<std::string>;
 

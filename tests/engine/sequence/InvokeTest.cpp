@@ -10,7 +10,7 @@ namespace {
 struct Host : Behaviour {};
 
 class InvokeTest : public ::testing::Test {
-protected:
+  protected:
     quill::test::TestWorld world;
     Entity& entity = world->CreateEntity("e");
     Host& host = entity.AddComponent<Host>();

@@ -34,7 +34,9 @@ struct PhysicsProbe : WorldSystem {
     int steps = 0;
 };
 
-uint64_t Frame(World& w) { return w.GetTime().FrameCount(); }
+uint64_t Frame(World& w) {
+    return w.GetTime().FrameCount();
+}
 
 Sequence WaitGame(float seconds, uint64_t& resumedAt, World& w) {
     co_await WaitSeconds(seconds);
@@ -63,7 +65,7 @@ Sequence Forever(bool& destroyed, int& resumes) {
 }
 
 class SequenceTest : public ::testing::Test {
-protected:
+  protected:
     quill::test::TestWorld world;
     Entity& entity = world->CreateEntity("e");
     Host& host = entity.AddComponent<Host>();
@@ -96,7 +98,8 @@ TEST_F(SequenceTest, RunsAtOnceToItsFirstWaitThenOncePerFrameBetweenUpdateAndLat
     host.StartSequence(EveryFrame("a", log));
     EXPECT_EQ(log, (std::vector<std::string>{"a starts"}));
     world.Tick(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"a starts", "Update", "a", "LateUpdate", "Update", "a", "LateUpdate"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"a starts", "Update", "a", "LateUpdate", "Update", "a",
+                                             "LateUpdate"}));
 }
 
 TEST_F(SequenceTest, ResumesInTheOrderStarted) {
@@ -145,6 +148,29 @@ TEST_F(SequenceTest, NextPhysicsStepResumesAfterThePhysicsStepOfTheNextFrameThat
 }
 
 namespace {
+Sequence MarkAfterStep(World& w, uint64_t& step) {
+    co_await NextPhysicsStep();
+    step = w.GetTime().FixedStepCount();
+}
+
+/// Starts a physics wait from inside its first FixedUpdate.
+struct StartsInFixedUpdate : Behaviour {
+    void FixedUpdate() override {
+        if (!started) StartSequence(MarkAfterStep(GetWorld(), resumedAfterStep));
+        started = true;
+    }
+    bool started = false;
+    uint64_t resumedAfterStep = 0;
+};
+}  // namespace
+
+TEST_F(SequenceTest, PhysicsWaitFromAFixedUpdateResumesAfterThatSameStep) {
+    auto& starter = world->CreateEntity("starter").AddComponent<StartsInFixedUpdate>();
+    world.Tick(1, 0.02f);
+    EXPECT_EQ(starter.resumedAfterStep, 1u);
+}
+
+namespace {
 Sequence UntilFlag(bool& flag, uint64_t& resumedAt, World& w) {
     co_await WaitUntil([&flag] { return flag; });
     resumedAt = Frame(w);
@@ -190,7 +216,8 @@ TEST_F(SequenceTest, AwaitedSequenceRunsAsAChildAndStopsWithItsParent) {
     bool childGone = false, parentGone = false;
     SequenceHandle handle = host.StartSequence(Parent(log, *world, childGone, parentGone));
     world.Tick(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"child begins 0", "child ends 2", "parent resumes 2", "child begins 2"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"child begins 0", "child ends 2", "parent resumes 2",
+                                             "child begins 2"}));
     EXPECT_TRUE(childGone);  // the first child's frame is gone once the parent went on
     childGone = false;
     EXPECT_TRUE(handle.IsRunning());
@@ -223,12 +250,24 @@ TEST_F(SequenceTest, StopsOnDeactivationDestructionAndStopAllButNotOnDisable) {
         w.Tick(1);
         ASSERT_EQ(resumes, 1);
         switch (c.cause) {
-            case Cause::Deactivate: child.SetActive(false); break;
-            case Cause::DeactivateParent: parent.SetActive(false); break;
-            case Cause::DestroyComponent: w->Destroy(owner); break;
-            case Cause::DestroyEntity: w->Destroy(child); break;
-            case Cause::StopAll: owner.StopAllSequences(); break;
-            case Cause::Disable: owner.SetEnabled(false); break;
+            case Cause::Deactivate:
+                child.SetActive(false);
+                break;
+            case Cause::DeactivateParent:
+                parent.SetActive(false);
+                break;
+            case Cause::DestroyComponent:
+                w->Destroy(owner);
+                break;
+            case Cause::DestroyEntity:
+                w->Destroy(child);
+                break;
+            case Cause::StopAll:
+                owner.StopAllSequences();
+                break;
+            case Cause::Disable:
+                owner.SetEnabled(false);
+                break;
         }
         EXPECT_EQ(destroyed, c.localsGoAtOnce);
         w.Tick(3);

@@ -10,7 +10,7 @@ namespace {
 struct Owner : Component {};
 
 class TimerTest : public ::testing::Test {
-protected:
+  protected:
     quill::test::TestWorld world;
     Entity& entity = world->CreateEntity("e");
     Owner& owner = entity.AddComponent<Owner>();
@@ -65,7 +65,8 @@ TEST_F(TimerTest, RealTimeTimersIgnoreTheTimeScale) {
     world->GetTime().SetTimeScale(0);
     int game = 0, real = 0;
     timers.Every(owner, 0.1f, [&] { ++game; });
-    timers.Every(owner, 0.1f, [&] { ++real; }, Clock::Real);
+    timers.Every(
+        owner, 0.1f, [&] { ++real; }, Clock::Real);
     world.TickSeconds(1.0);
     EXPECT_EQ(game, 0);
     EXPECT_EQ(real, 10);

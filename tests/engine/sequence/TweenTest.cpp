@@ -26,7 +26,7 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 }
 
 class TweenTest : public ::testing::Test {
-protected:
+  protected:
     /// Advances `seconds` in frames of at most 0.25 s (a frame simulates at most 1/3 s of game
     /// time); 0 runs one frame in which no time passes.
     void Step(float seconds) {
@@ -47,13 +47,13 @@ TEST(Ease, CurvesAtAFewPoints) {
         float t, expected;
     };
     const float s = 1.70158f;
-    for (const Case c : {Case{Ease::Linear, 0.3f, 0.3f}, Case{Ease::InQuad, 0.5f, 0.25f},
-                         Case{Ease::OutQuad, 0.5f, 0.75f}, Case{Ease::InOutQuad, 0.25f, 0.125f},
-                         Case{Ease::InOutQuad, 0.75f, 0.875f}, Case{Ease::OutCubic, 0.5f, 0.875f},
-                         Case{Ease::InOutSine, 0.5f, 0.5f}, Case{Ease::InOutSine, 0.25f, 0.1464466f},
-                         Case{Ease::InBack, 0.5f, (s + 1) * 0.125f - s * 0.25f},
-                         Case{Ease::OutBack, 0.5f, 1 - (s + 1) * 0.125f + s * 0.25f},
-                         Case{Ease::OutBounce, 0.2f, 7.5625f * 0.04f}, Case{Ease::OutBounce, 0.5f, 0.765625f}}) {
+    for (const Case c :
+         {Case{Ease::Linear, 0.3f, 0.3f}, Case{Ease::InQuad, 0.5f, 0.25f}, Case{Ease::OutQuad, 0.5f, 0.75f},
+          Case{Ease::InOutQuad, 0.25f, 0.125f}, Case{Ease::InOutQuad, 0.75f, 0.875f},
+          Case{Ease::OutCubic, 0.5f, 0.875f}, Case{Ease::InOutSine, 0.5f, 0.5f},
+          Case{Ease::InOutSine, 0.25f, 0.1464466f}, Case{Ease::InBack, 0.5f, (s + 1) * 0.125f - s * 0.25f},
+          Case{Ease::OutBack, 0.5f, 1 - (s + 1) * 0.125f + s * 0.25f},
+          Case{Ease::OutBounce, 0.2f, 7.5625f * 0.04f}, Case{Ease::OutBounce, 0.5f, 0.765625f}}) {
         SCOPED_TRACE(static_cast<int>(c.ease));
         EXPECT_NEAR(Evaluate(c.ease, c.t), c.expected, 1e-5f);
         EXPECT_EQ(Evaluate(c.ease, 0), 0.0f);
@@ -76,18 +76,46 @@ TEST_F(TweenTest, TransformTweensAtStartMiddleAndEnd) {
     auto local = [](const Transform& t) { return t.LocalPosition(); };
     auto scale = [](const Transform& t) { return t.LocalScale(); };
     const std::vector<Case> cases = {
-        {"Move", [](TweenManager& m, Entity& e) { return m.Move(e, {12, 4, 0}, 1); }, position,
-         {10, 0, 0}, {11, 2, 0}, {12, 4, 0}},
-        {"MoveLocal", [](TweenManager& m, Entity& e) { return m.MoveLocal(e, {2, 4, 0}, 1); }, local,
-         {0, 0, 0}, {1, 2, 0}, {2, 4, 0}},
+        {"Move",
+         [](TweenManager& m, Entity& e) {
+             return m.Move(e, {12, 4, 0}, 1);
+         },
+         position,
+         {10, 0, 0},
+         {11, 2, 0},
+         {12, 4, 0}},
+        {"MoveLocal",
+         [](TweenManager& m, Entity& e) {
+             return m.MoveLocal(e, {2, 4, 0}, 1);
+         },
+         local,
+         {0, 0, 0},
+         {1, 2, 0},
+         {2, 4, 0}},
         // Two arcs 3 units high: at the middle the first has landed, so only the base line shows.
-        {"Jump", [](TweenManager& m, Entity& e) { return m.Jump(e, {14, 0, 0}, 3, 2, 1); }, position,
-         {10, 0, 0}, {12, 0, 0}, {14, 0, 0}},
-        {"Scale", [](TweenManager& m, Entity& e) { return m.Scale(e, 3, 1); }, scale,
-         {1, 1, 1}, {2, 2, 2}, {3, 3, 3}},
+        {"Jump",
+         [](TweenManager& m, Entity& e) {
+             return m.Jump(e, {14, 0, 0}, 3, 2, 1);
+         },
+         position,
+         {10, 0, 0},
+         {12, 0, 0},
+         {14, 0, 0}},
+        {"Scale",
+         [](TweenManager& m, Entity& e) { return m.Scale(e, 3, 1); },
+         scale,
+         {1, 1, 1},
+         {2, 2, 2},
+         {3, 3, 3}},
         // One swing out and back over the duration: at the middle, sin(pi/2) x (1 - 0.5).
-        {"PunchScale", [](TweenManager& m, Entity& e) { return m.PunchScale(e, {1, 2, 0}, 1, 1, 1); }, scale,
-         {1, 1, 1}, {1.5f, 2, 1}, {1, 1, 1}},
+        {"PunchScale",
+         [](TweenManager& m, Entity& e) {
+             return m.PunchScale(e, {1, 2, 0}, 1, 1, 1);
+         },
+         scale,
+         {1, 1, 1},
+         {1.5f, 2, 1},
+         {1, 1, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -115,7 +143,10 @@ TEST_F(TweenTest, JumpArcPeaksAtItsHeightMidwayThroughEachJump) {
 
 TEST_F(TweenTest, FadeAndValueDriveAnyFloat) {
     Faded& image = entity.AddComponent<Faded>();
-    tweens.Fade(image, [&] { return image.alpha; }, [&](float a) { image.alpha = a; }, 0, 1).SetEase(Ease::Linear);
+    tweens
+        .Fade(
+            image, [&] { return image.alpha; }, [&](float a) { image.alpha = a; }, 0, 1)
+        .SetEase(Ease::Linear);
     float value = -1;
     int updates = 0;
     tweens.Value(10, 20, 1, [&](float v) { value = v; }).SetEase(Ease::InQuad).OnUpdate([&] { ++updates; });
@@ -209,7 +240,9 @@ TEST_F(TweenTest, SequenceAppendJoinIntervalAndCallbacks) {
     std::vector<std::string> log;
     Tween sequence = tweens.CreateSequence();
     sequence.AppendCallback([&] { log.push_back("begin"); })
-        .Append(tweens.Move(entity, {2, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([&] { log.push_back("moved"); }))
+        .Append(tweens.Move(entity, {2, 0, 0}, 1).SetEase(Ease::Linear).OnComplete([&] {
+            log.push_back("moved");
+        }))
         .Join(tweens.Scale(entity, 3, 1).SetEase(Ease::Linear))
         .Append(tweens.Move(entity, {2, 4, 0}, 1).SetEase(Ease::Linear))
         .AppendInterval(0.5f)
@@ -256,7 +289,9 @@ TEST_F(TweenTest, SequenceDiesWhenATargetGoesAndCompletesOnKill) {
 TEST_F(TweenTest, LoopsRestartAndYoyo) {
     Entity& other = world->CreateEntity("other");
     int completed = 0;
-    tweens.Move(entity, {4, 0, 0}, 1).SetEase(Ease::Linear).SetLoops(2, LoopType::Restart).OnComplete([&] { ++completed; });
+    tweens.Move(entity, {4, 0, 0}, 1).SetEase(Ease::Linear).SetLoops(2, LoopType::Restart).OnComplete([&] {
+        ++completed;
+    });
     tweens.Move(other, {4, 0, 0}, 1).SetEase(Ease::Linear).SetLoops(2, LoopType::Yoyo);
     Step(1.5f);
     ExpectNear(transform.Position(), {2, 0, 0});
