@@ -1,0 +1,7 @@
+#include "game/combat/EnemyZoneUnlock.h"
+
+namespace quill {
+
+void EnemyZoneUnlock::CheckStatus() { ++checkCount_; }
+
+}  // namespace quill
