@@ -1,0 +1,7 @@
+#include "game/factory/TriggerGiveIngredients.h"
+
+namespace quill {
+
+void TriggerGiveIngredients::StayAreaSequence() {}
+
+}  // namespace quill

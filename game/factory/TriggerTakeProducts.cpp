@@ -1,0 +1,7 @@
+#include "game/factory/TriggerTakeProducts.h"
+
+namespace quill {
+
+void TriggerTakeProducts::StayAreaSequence() {}
+
+}  // namespace quill

@@ -1,0 +1,8 @@
+#include "game/factory/TriggerUpgradeFunctionality.h"
+
+namespace quill {
+
+void TriggerUpgradeFunctionality::OnEnterArea() {}
+void TriggerUpgradeFunctionality::OnExitArea() {}
+
+}  // namespace quill
