@@ -27,7 +27,8 @@ struct Box {
 
 // The four walls, then fences on a grid.
 std::vector<Box> Solids() {
-    std::vector<Box> out{{{0, 15.5f}, {41, 1}}, {{0, -15.5f}, {41, 1}}, {{20.5f, 0}, {1, 30}}, {{-20.5f, 0}, {1, 30}}};
+    std::vector<Box> out{
+        {{0, 15.5f}, {41, 1}}, {{0, -15.5f}, {41, 1}}, {{20.5f, 0}, {1, 30}}, {{-20.5f, 0}, {1, 30}}};
     for (int i = 0; static_cast<int>(out.size()) < kSolids; ++i) {
         const float x = -17.0f + static_cast<float>(i % 8) * 4.8f;
         const float y = -12.0f + static_cast<float>(i / 8) * 3.6f;
@@ -39,7 +40,8 @@ std::vector<Box> Solids() {
 std::vector<Box> Pads() {
     std::vector<Box> out;
     for (int i = 0; i < kPads; ++i) {
-        out.push_back({{-16.0f + static_cast<float>(i % 8) * 4.6f, -13.5f + static_cast<float>(i / 8) * 6.4f}, {2, 2}});
+        out.push_back(
+            {{-16.0f + static_cast<float>(i % 8) * 4.6f, -13.5f + static_cast<float>(i / 8) * 6.4f}, {2, 2}});
     }
     return out;
 }
@@ -55,7 +57,9 @@ engine::Vec2 Steering(int i, int step) {
     return {3.0f * std::cos(angle), 3.0f * std::sin(angle)};
 }
 
-bool HasReach(int i) { return i % 10 == 0; }
+bool HasReach(int i) {
+    return i % 10 == 0;
+}
 
 // --- Through engine/physics ---------------------------------------------------------------------
 
@@ -82,7 +86,8 @@ struct EngineFloor {
             e.GetTransform().SetPosition(engine::Vec3(MoverStart(i)));
             movers.push_back(&e.AddComponent<engine::Body>());
             e.AddComponent<engine::CircleCollider>(kMoverRadius);
-            if (HasReach(i)) e.CreateChild("Reach").AddComponent<engine::CircleCollider>(kReachRadius).SetTrigger(true);
+            if (HasReach(i))
+                e.CreateChild("Reach").AddComponent<engine::CircleCollider>(kReachRadius).SetTrigger(true);
         }
         physics.SyncTransforms();
     }
@@ -150,12 +155,14 @@ struct RawFloor {
             const engine::Vec2 v = Steering(i, step);
             movers[static_cast<size_t>(i)]->SetLinearVelocity(b2Vec2(v.x, v.y));
         }
-        world.Step(kStep, engine::PhysicsWorld::kVelocityIterations, engine::PhysicsWorld::kPositionIterations);
+        world.Step(kStep, engine::PhysicsWorld::kVelocityIterations,
+                   engine::PhysicsWorld::kPositionIterations);
     }
     int ContactCount() const { return world.GetContactCount(); }
 };
 
-// Both run 200 steps first, so the measured ones are past the first crowding at the start.
+// Both run 200 steps first, so the measured ones are past the first crowding at the start, and
+// both time the same 2,000 steps of the same trajectory.
 template <typename Floor>
 void RunFloor(benchmark::State& state) {
     Floor floor;
@@ -165,31 +172,36 @@ void RunFloor(benchmark::State& state) {
     state.counters["contacts"] = static_cast<double>(floor.ContactCount());
 }
 
-void BM_PhysicsFloorEngine(benchmark::State& state) { RunFloor<EngineFloor>(state); }
-void BM_PhysicsFloorRawBox2D(benchmark::State& state) { RunFloor<RawFloor>(state); }
-BENCHMARK(BM_PhysicsFloorRawBox2D)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PhysicsFloorEngine)->Unit(benchmark::kMicrosecond);
+void BM_PhysicsFloorEngine(benchmark::State& state) {
+    RunFloor<EngineFloor>(state);
+}
+void BM_PhysicsFloorRawBox2D(benchmark::State& state) {
+    RunFloor<RawFloor>(state);
+}
+BENCHMARK(BM_PhysicsFloorRawBox2D)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+BENCHMARK(BM_PhysicsFloorEngine)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 // The whole frame as the game runs it: components steer in FixedUpdate, the world ticks one step.
 class Steer : public engine::Component {
-public:
+  public:
     explicit Steer(int index) : index_(index) {}
     void Awake() override { body_ = GetEntity().GetComponent<engine::Body>(); }
     void FixedUpdate() override {
         body_->SetVelocity(Steering(index_, static_cast<int>(GetTime().FixedStepCount())));
     }
 
-private:
+  private:
     int index_;
     engine::Body* body_ = nullptr;
 };
 
 void BM_PhysicsFloorEngineWorldTick(benchmark::State& state) {
     EngineFloor floor;
-    for (int i = 0; i < kMovers; ++i) floor.movers[static_cast<size_t>(i)]->GetEntity().AddComponent<Steer>(i);
+    for (int i = 0; i < kMovers; ++i)
+        floor.movers[static_cast<size_t>(i)]->GetEntity().AddComponent<Steer>(i);
     for (int i = 0; i < 200; ++i) floor.world.Tick(kStep);
     for (auto _ : state) floor.world.Tick(kStep);
 }
-BENCHMARK(BM_PhysicsFloorEngineWorldTick)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsFloorEngineWorldTick)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 }  // namespace

@@ -48,7 +48,9 @@ void Body::SetType(BodyType type) {
     physics_->DeliverEvents();
 }
 
-Vec2 Body::Velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_; }
+Vec2 Body::Velocity() const {
+    return body_ ? FromB2(body_->GetLinearVelocity()) : velocity_;
+}
 
 void Body::SetVelocity(Vec2 velocity) {
     velocity_ = velocity;

@@ -27,7 +27,7 @@ enum class BodyType { Static, Kinematic, Dynamic };
 /// runs (enabled on an active entity) and is simulated; switching it off reports trigger exits for
 /// its colliders at once.
 class Body : public Component {
-public:
+  public:
     explicit Body(BodyType type = BodyType::Dynamic) : type_(type) {}
     ~Body() override;
 
@@ -77,16 +77,16 @@ public:
     void OnDisable() final;
     void OnDestroy() final;
 
-private:
+  private:
     friend class PhysicsWorld;
 
     void ApplyMassOverride();
 
     PhysicsWorld* physics_ = nullptr;
-    b2Body* body_ = nullptr;             ///< Owned through the physics world; null before Awake.
-    std::vector<Collider*> colliders_;   ///< Attached colliders; they detach before they go.
+    b2Body* body_ = nullptr;            ///< Owned through the physics world; null before Awake.
+    std::vector<Collider*> colliders_;  ///< Attached colliders; they detach before they go.
     BodyType type_;
-    Vec2 velocity_;                      ///< Kept until the Box2D body exists.
+    Vec2 velocity_;  ///< Kept until the Box2D body exists.
     float linearDamping_ = 0.0f;
     float mass_ = 0.0f;
     bool fixedRotation_ = true;

@@ -7,6 +7,8 @@ void BoxCollider::SetSize(Vec2 size) {
     ShapeChanged();
 }
 
-ColliderShape BoxCollider::Shape() const { return {ColliderShape::Kind::Box, size_, 0.0f}; }
+ColliderShape BoxCollider::Shape() const {
+    return {ColliderShape::Kind::Box, size_, 0.0f};
+}
 
 }  // namespace engine

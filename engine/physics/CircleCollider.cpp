@@ -7,6 +7,8 @@ void CircleCollider::SetRadius(float radius) {
     ShapeChanged();
 }
 
-ColliderShape CircleCollider::Shape() const { return {ColliderShape::Kind::Circle, {}, radius_}; }
+ColliderShape CircleCollider::Shape() const {
+    return {ColliderShape::Kind::Circle, {}, radius_};
+}
 
 }  // namespace engine

@@ -6,17 +6,17 @@ namespace engine {
 
 /// A circle around its entity's position plus the offset.
 class CircleCollider : public Collider {
-public:
+  public:
     /// `radius` in world units.
     explicit CircleCollider(float radius = 0.5f) : radius_(radius) {}
 
     float Radius() const { return radius_; }
     void SetRadius(float radius);
 
-protected:
+  protected:
     ColliderShape Shape() const override;
 
-private:
+  private:
     float radius_;
 };
 

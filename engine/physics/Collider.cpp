@@ -59,8 +59,12 @@ void Collider::SetDensity(float density) {
     if (physics_) physics_->UpdateMaterial(*this);
 }
 
-const std::string& Collider::Tag() const { return GetEntity().Tag(); }
-bool Collider::CompareTag(std::string_view tag) const { return GetEntity().CompareTag(tag); }
+const std::string& Collider::Tag() const {
+    return GetEntity().Tag();
+}
+bool Collider::CompareTag(std::string_view tag) const {
+    return GetEntity().CompareTag(tag);
+}
 int Collider::Layer() const {
     const int layer = GetEntity().Layer();
     assert(layer >= 0 && layer < PhysicsWorld::kLayerCount && "physics layers are 0..31");

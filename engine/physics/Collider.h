@@ -39,7 +39,7 @@ struct ColliderShape {
 /// reports the enter after the next step. Each exit follows exactly one delivered enter. Within one
 /// event the side whose collider was created first hears it first.
 class Collider : public Component {
-public:
+  public:
     ~Collider() override;
 
     /// A trigger reports enter and exit and does not push. Changing it ends current contacts
@@ -78,19 +78,19 @@ public:
     void OnDisable() final;
     void OnDestroy() final;
 
-protected:
+  protected:
     Collider() = default;
     virtual ColliderShape Shape() const = 0;
     /// Call after a change of size or radius: the shape is updated in place, contacts stay.
     void ShapeChanged();
 
-private:
+  private:
     friend class PhysicsWorld;
 
     PhysicsWorld* physics_ = nullptr;
     b2Fixture* fixture_ = nullptr;
-    b2Body* ownBody_ = nullptr;   ///< Static body of its own when no Body is found up the parents.
-    Body* body_ = nullptr;        ///< Attached body; it detaches its colliders before it goes.
+    b2Body* ownBody_ = nullptr;  ///< Static body of its own when no Body is found up the parents.
+    Body* body_ = nullptr;       ///< Attached body; it detaches its colliders before it goes.
     Vec2 offset_;
     float friction_ = 0.0f;
     float density_ = 1.0f;

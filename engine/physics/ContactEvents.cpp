@@ -19,8 +19,12 @@ bool Less(ObjectId a, ObjectId b) {
 }
 }  // namespace
 
-void ContactEvents::BeginContact(b2Contact* contact) { Record(contact, true); }
-void ContactEvents::EndContact(b2Contact* contact) { Record(contact, false); }
+void ContactEvents::BeginContact(b2Contact* contact) {
+    Record(contact, true);
+}
+void ContactEvents::EndContact(b2Contact* contact) {
+    Record(contact, false);
+}
 
 void ContactEvents::Record(b2Contact* contact, bool begin) {
     b2Fixture* fa = contact->GetFixtureA();
@@ -82,9 +86,8 @@ bool PairLess(ObjectId alo, ObjectId ahi, ObjectId blo, ObjectId bhi) {
 bool ContactEvents::EnterPair(const Collider& a, const Collider& b) {
     if (!a.IsAlive() || !b.IsAlive()) return false;
     const Pair p = MakePair(a, b);
-    auto it = std::lower_bound(entered_.begin(), entered_.end(), p, [](const Pair& x, const Pair& y) {
-        return PairLess(x.lo, x.hi, y.lo, y.hi);
-    });
+    auto it = std::lower_bound(entered_.begin(), entered_.end(), p,
+                               [](const Pair& x, const Pair& y) { return PairLess(x.lo, x.hi, y.lo, y.hi); });
     if (it != entered_.end() && it->lo == p.lo && it->hi == p.hi) return false;
     entered_.insert(it, p);
     return true;
@@ -92,9 +95,8 @@ bool ContactEvents::EnterPair(const Collider& a, const Collider& b) {
 
 bool ContactEvents::ExitPair(const Collider& a, const Collider& b) {
     const Pair p = MakePair(a, b);
-    auto it = std::lower_bound(entered_.begin(), entered_.end(), p, [](const Pair& x, const Pair& y) {
-        return PairLess(x.lo, x.hi, y.lo, y.hi);
-    });
+    auto it = std::lower_bound(entered_.begin(), entered_.end(), p,
+                               [](const Pair& x, const Pair& y) { return PairLess(x.lo, x.hi, y.lo, y.hi); });
     if (it == entered_.end() || !(it->lo == p.lo) || !(it->hi == p.hi)) return false;
     entered_.erase(it);
     return true;
@@ -113,9 +115,15 @@ void ContactEvents::SendToEntity(Kind kind, Entity& entity, Collider& other) {
         Component* c = components[i].get();
         if (!c->IsAlive()) continue;
         switch (kind) {
-            case Kind::TriggerEnter: c->OnTriggerEnter(other); break;
-            case Kind::TriggerExit: c->OnTriggerExit(other); break;
-            case Kind::CollisionEnter: c->OnCollisionEnter(other); break;
+            case Kind::TriggerEnter:
+                c->OnTriggerEnter(other);
+                break;
+            case Kind::TriggerExit:
+                c->OnTriggerExit(other);
+                break;
+            case Kind::CollisionEnter:
+                c->OnCollisionEnter(other);
+                break;
         }
     }
 }

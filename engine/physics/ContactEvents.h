@@ -21,7 +21,7 @@ class Entity;
 /// A handler that switches something off adds its exits to the queue being delivered, after the
 /// enter they close.
 class ContactEvents final : public b2ContactListener {
-public:
+  public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
 
@@ -32,7 +32,7 @@ public:
     /// Trigger pairs whose enter has been delivered and whose exit has not.
     size_t EnteredPairCount() const { return entered_.size(); }
 
-private:
+  private:
     enum class Kind : uint8_t { TriggerEnter, TriggerExit, CollisionEnter };
     /// Colliders and the entities of their bodies stay in memory until the end of the frame, after
     /// any delivery, so plain pointers are safe here; liveness is checked when delivering.

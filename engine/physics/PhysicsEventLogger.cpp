@@ -8,9 +8,15 @@
 
 namespace engine {
 
-void PhysicsEventLogger::OnTriggerEnter(Collider& other) { Write("enter", other); }
-void PhysicsEventLogger::OnTriggerExit(Collider& other) { Write("exit", other); }
-void PhysicsEventLogger::OnCollisionEnter(Collider& other) { Write("collision", other); }
+void PhysicsEventLogger::OnTriggerEnter(Collider& other) {
+    Write("enter", other);
+}
+void PhysicsEventLogger::OnTriggerExit(Collider& other) {
+    Write("exit", other);
+}
+void PhysicsEventLogger::OnCollisionEnter(Collider& other) {
+    Write("collision", other);
+}
 
 void PhysicsEventLogger::Write(const char* what, const Collider& other) const {
     Log::Info(std::string(what) + " " + GetEntity().Name() + " " + other.GetEntity().Name());

@@ -7,12 +7,12 @@ namespace engine {
 /// Logs the physics events its entity receives, as "enter <self> <other>", "exit <self> <other>"
 /// and "collision <self> <other>" (entity names) at Info level. For sandboxes and debugging.
 class PhysicsEventLogger : public Component {
-public:
+  public:
     void OnTriggerEnter(Collider& other) override;
     void OnTriggerExit(Collider& other) override;
     void OnCollisionEnter(Collider& other) override;
 
-private:
+  private:
     void Write(const char* what, const Collider& other) const;
 };
 

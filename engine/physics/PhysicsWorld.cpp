@@ -18,7 +18,7 @@ using physics_detail::ToB2;
 namespace {
 // Box2D's own filter bits are 16 wide; our 32 layers go through this table instead.
 class LayerFilter final : public b2ContactFilter {
-public:
+  public:
     LayerFilter() { std::fill(std::begin(masks), std::end(masks), PhysicsWorld::kAllLayers); }
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override {
         // The entities' layers as they are now: a change refilters the fixture.
@@ -31,9 +31,12 @@ public:
 
 b2BodyType ToB2(BodyType type) {
     switch (type) {
-        case BodyType::Static: return b2_staticBody;
-        case BodyType::Kinematic: return b2_kinematicBody;
-        case BodyType::Dynamic: break;
+        case BodyType::Static:
+            return b2_staticBody;
+        case BodyType::Kinematic:
+            return b2_kinematicBody;
+        case BodyType::Dynamic:
+            break;
     }
     return b2_dynamicBody;
 }
@@ -73,7 +76,9 @@ struct PhysicsWorld::Impl {
     }
 };
 
-PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>()) { (void)world; }
+PhysicsWorld::PhysicsWorld(World& world) : impl_(std::make_unique<Impl>()) {
+    (void)world;
+}
 
 PhysicsWorld::~PhysicsWorld() {
     // Entities (and so bodies and colliders) are gone before services; anything left only loses
@@ -150,12 +155,17 @@ int PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t layerMask, s
     box.upperBound = ToB2(center + Vec2(circle.m_radius, circle.m_radius));
     impl_->world.QueryAABB(&query, box);
     // The tree's order depends on its history; creation order does not.
-    std::sort(out.begin(), out.end(), [](const Collider* x, const Collider* y) { return x->order_ < y->order_; });
+    std::sort(out.begin(), out.end(),
+              [](const Collider* x, const Collider* y) { return x->order_ < y->order_; });
     return static_cast<int>(out.size());
 }
 
-int PhysicsWorld::BodyCount() const { return impl_->world.GetBodyCount(); }
-int PhysicsWorld::ContactCount() const { return impl_->world.GetContactCount(); }
+int PhysicsWorld::BodyCount() const {
+    return impl_->world.GetBodyCount();
+}
+int PhysicsWorld::ContactCount() const {
+    return impl_->world.GetContactCount();
+}
 
 // --- Bodies ---------------------------------------------------------------------------------------
 
@@ -273,6 +283,9 @@ LocalPose PoseIn(const Collider& c, const Entity* owner) {
     if (!owner || owner == &c.GetEntity()) return {};
     const Transform& body = owner->GetTransform();
     const Transform& self = c.GetTransform();
+    // A direct child (the usual reach area) needs no trigonometry: its scaled local pose is it.
+    if (self.Parent() == &body)
+        return {Vec3::Scale(body.LossyScale(), self.LocalPosition()).xy(), self.LocalRotation()};
     const Quat bodyRotation = body.Rotation();
     const Vec2 delta = (self.Position() - body.Position()).xy();
     return {RotateBy(delta, -Radians(bodyRotation)), bodyRotation.Inverse() * self.Rotation()};
@@ -329,7 +342,7 @@ void PhysicsWorld::AttachNow(Collider& c, Body* body) {
     b2CircleShape circle;
     const ColliderShape shape = c.Shape();
     b2Shape& b2shape = shape.kind == ColliderShape::Kind::Circle ? static_cast<b2Shape&>(circle)
-                                                                  : static_cast<b2Shape&>(box);
+                                                                 : static_cast<b2Shape&>(box);
     const Transform& t = c.GetTransform();
     b2Body* target;
     LocalPose pose;
@@ -366,7 +379,9 @@ void PhysicsWorld::AttachNow(Collider& c, Body* body) {
     }
 }
 
-void PhysicsWorld::DeliverEvents() { impl_->events.Deliver(); }
+void PhysicsWorld::DeliverEvents() {
+    impl_->events.Deliver();
+}
 
 // --- The step ------------------------------------------------------------------------------------
 

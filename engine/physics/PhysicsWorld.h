@@ -23,7 +23,7 @@ class World;
 /// step are delivered (see `Collider`). Bodies never sleep, so a body resting inside an area
 /// still meets a trigger that is switched on around it.
 class PhysicsWorld : public WorldSystem {
-public:
+  public:
     static constexpr int kLayerCount = 32;
     static constexpr uint32_t kAllLayers = 0xFFFFFFFFu;
     static constexpr int kVelocityIterations = 8;
@@ -61,7 +61,7 @@ public:
 
     void PhysicsStep(float step) override;
 
-private:
+  private:
     friend class Body;
     friend class Collider;
     struct Impl;

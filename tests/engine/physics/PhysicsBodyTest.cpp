@@ -90,7 +90,7 @@ TEST(PhysicsBody, MassComesFromDensityUnlessOverridden) {
     PhysicsScene s;
     Entity& drop = s.Mover("drop", {0, 0});
     Body& body = Get<Body>(drop);
-    s.Steps(1);  // the collider attaches before the first step
+    s.Steps(1);                                         // the collider attaches before the first step
     EXPECT_NEAR(body.Mass(), 3.14159f * 0.25f, 1e-4f);  // radius 0.5, density 1
     Get<CircleCollider>(drop).SetDensity(2.0f);
     EXPECT_NEAR(body.Mass(), 3.14159f * 0.5f, 1e-4f);
@@ -153,7 +153,8 @@ TEST(PhysicsBody, DestroyingEverythingWhileTouchingLeavesNoBodies) {
     for (int i = 0; i < 5; ++i) s.Mover("guest", {0.1f * static_cast<float>(i), 0});
     s.Area("pad", {0, 0});
     s.Steps(2);
-    for (Transform* root : std::vector<Transform*>(s.world->ActiveScene().Roots())) root->GetEntity().Destroy();
+    for (Transform* root : std::vector<Transform*>(s.world->ActiveScene().Roots()))
+        root->GetEntity().Destroy();
     s.Steps(1);
     EXPECT_EQ(s.Physics().BodyCount(), 0);
     EXPECT_EQ(s.Physics().ContactCount(), 0);

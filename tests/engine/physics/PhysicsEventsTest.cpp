@@ -40,7 +40,9 @@ const EventCase kCases[] = {
          s.Area("pad", {0, 0});
          s.Mover("chef", {0, 0});
      },
-     [](PhysicsScene& s) { Named(s, "chef").GetTransform().SetPosition({10, 0, 0}); },
+     [](PhysicsScene& s) {
+         Named(s, "chef").GetTransform().SetPosition({10, 0, 0});
+     },
      {"pad:enter:chef", "chef:enter:pad"},
      {},
      {"pad:exit:chef", "chef:exit:pad"}},
@@ -142,7 +144,9 @@ const EventCase kCases[] = {
          s.Area("pad", {5, 0});
          s.Mover("chef", {0, 0});
      },
-     [](PhysicsScene& s) { Named(s, "pad").GetTransform().SetPosition({0.5f, 0, 0}); },
+     [](PhysicsScene& s) {
+         Named(s, "pad").GetTransform().SetPosition({0.5f, 0, 0});
+     },
      {},
      {},
      {"pad:enter:chef", "chef:enter:pad"}},
@@ -296,7 +300,7 @@ TEST(PhysicsEvents, ReparentedTriggerFollowsItsNewBodyAndLeavesItWhenReparentedA
 
 // Handlers that destroy and deactivate things while the events of one step are being delivered.
 class Collector : public Component {
-public:
+  public:
     void OnTriggerEnter(Collider& other) override {
         if (other.CompareTag("DropObject")) other.GetEntity().Destroy();
         if (other.CompareTag("Guest")) other.GetEntity().SetActive(false);
@@ -319,7 +323,8 @@ TEST(PhysicsEvents, HandlersThatDestroyOrDeactivateDuringDeliveryKeepEnterAndExi
             const std::string exit = std::string(side) + ":exit:" + other;
             const auto e = std::find(log.begin(), log.end(), enter);
             const auto x = std::find(log.begin(), log.end(), exit);
-            EXPECT_EQ(std::count(log.begin(), log.end(), enter), std::count(log.begin(), log.end(), exit)) << enter;
+            EXPECT_EQ(std::count(log.begin(), log.end(), enter), std::count(log.begin(), log.end(), exit))
+                << enter;
             if (x != log.end()) {
                 EXPECT_LT(e - log.begin(), x - log.begin()) << exit;
             }

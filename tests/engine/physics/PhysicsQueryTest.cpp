@@ -16,10 +16,10 @@ std::vector<std::string> Names(const std::vector<Collider*>& found) {
 
 TEST(PhysicsQuery, OverlapCircleFiltersByLayerAndShapeInCreationOrder) {
     PhysicsScene s;
-    s.Area("pad", {0, 0}, {1, 1}).SetLayer(2);                  // trigger, layer 2
-    s.Mover("monster", {1.2f, 0}).SetLayer(3);                  // circle edge at 0.7
-    s.Area("wall", {-1.7f, 0}, {1, 1}, false).SetLayer(3);      // face at -1.2
-    s.Area("corner", {1.4f, 1.4f}, {1, 1}).SetLayer(3);         // box corner at 0.9,0.9: AABB hit, shape miss
+    s.Area("pad", {0, 0}, {1, 1}).SetLayer(2);              // trigger, layer 2
+    s.Mover("monster", {1.2f, 0}).SetLayer(3);              // circle edge at 0.7
+    s.Area("wall", {-1.7f, 0}, {1, 1}, false).SetLayer(3);  // face at -1.2
+    s.Area("corner", {1.4f, 1.4f}, {1, 1}).SetLayer(3);     // box corner at 0.9,0.9: AABB hit, shape miss
     s.Area("far", {6, 0}).SetLayer(3);
     Entity& off = s.Area("off", {0, 0.5f});
     Get<BoxCollider>(off).SetEnabled(false);
@@ -30,8 +30,9 @@ TEST(PhysicsQuery, OverlapCircleFiltersByLayerAndShapeInCreationOrder) {
     EXPECT_EQ(Names(physics.OverlapCircle({0, 0}, 1.25f)), all);
     EXPECT_EQ(Names(physics.OverlapCircle({0, 0}, 1.25f, PhysicsWorld::LayerBit(3))),
               (std::vector<std::string>{"monster", "wall"}));
-    EXPECT_EQ(Names(physics.OverlapCircle({0, 0}, 1.25f, PhysicsWorld::LayerBit(2) | PhysicsWorld::LayerBit(5))),
-              std::vector<std::string>{"pad"});
+    EXPECT_EQ(
+        Names(physics.OverlapCircle({0, 0}, 1.25f, PhysicsWorld::LayerBit(2) | PhysicsWorld::LayerBit(5))),
+        std::vector<std::string>{"pad"});
 
     std::vector<Collider*> reused;
     EXPECT_EQ(physics.OverlapCircle({6, 0}, 0.1f, PhysicsWorld::kAllLayers, reused), 1);

@@ -12,13 +12,13 @@ namespace quill::test {
 /// Notes every physics event its entity hears as "self:enter:other", "self:exit:other" or
 /// "self:hit:other" (entity names) in a shared list.
 class EventRecorder : public engine::Component {
-public:
+  public:
     explicit EventRecorder(std::vector<std::string>& log) : log_(log) {}
     void OnTriggerEnter(engine::Collider& other) override { Note("enter", other); }
     void OnTriggerExit(engine::Collider& other) override { Note("exit", other); }
     void OnCollisionEnter(engine::Collider& other) override { Note("hit", other); }
 
-private:
+  private:
     void Note(const char* what, const engine::Collider& other) {
         log_.push_back(GetEntity().Name() + ":" + what + ":" + other.GetEntity().Name());
     }
@@ -27,7 +27,7 @@ private:
 
 /// A headless world with helpers that build the usual physics pieces, each with an EventRecorder.
 class PhysicsScene {
-public:
+  public:
     using Events = std::vector<std::string>;
 
     TestWorld world;
