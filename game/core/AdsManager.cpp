@@ -4,7 +4,9 @@
 
 namespace quill {
 
-AdsManager::AdsManager() { SetUnitIds(); }
+AdsManager::AdsManager() {
+    SetUnitIds();
+}
 
 void AdsManager::SetUnitIds() {
     // Placeholder units: no advert network is configured.

@@ -11,7 +11,7 @@ namespace quill {
 /// The hub's advert service. There is no advert network: every advert is a placeholder that is
 /// logged and succeeds at once.
 class AdsManager : public engine::Component {
-public:
+  public:
     AdsManager();
 
     /// Sets the advert unit ids; called once by the hub's start-up. Returns at once.
@@ -35,7 +35,7 @@ public:
     std::string appOpenAdUnitId;
     int retryAttempt = 0;
 
-private:
+  private:
     void SetUnitIds();
 
     std::function<void()> RewardAdsSuccessCallback_;

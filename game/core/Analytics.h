@@ -10,7 +10,7 @@ namespace quill {
 /// Where gameplay events go. The game only sends; nothing is read back. Implementations:
 /// `LogAnalytics` (the app: events as log lines) and `RecordingAnalytics` (tests).
 class Analytics {
-public:
+  public:
     virtual ~Analytics() = default;
     /// Sends event `name` with `params` (possibly none).
     virtual void LogEvent(std::string_view name, const std::vector<AnalyticsParam>& params) = 0;

@@ -15,7 +15,9 @@ struct AnalyticsParam {
 
     static AnalyticsParam Int(std::string name, int value) { return {std::move(name), value}; }
     static AnalyticsParam Float(std::string name, double value) { return {std::move(name), value}; }
-    static AnalyticsParam Text(std::string name, std::string value) { return {std::move(name), std::move(value)}; }
+    static AnalyticsParam Text(std::string name, std::string value) {
+        return {std::move(name), std::move(value)};
+    }
 
     /// The value as text, for logs.
     std::string ValueText() const;

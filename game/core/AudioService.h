@@ -8,7 +8,7 @@ namespace quill {
 /// switches. The game's audio subsystem implements it; `SilentAudioService` stands in where there
 /// is none (tests, early start-up).
 class AudioService {
-public:
+  public:
     virtual ~AudioService() = default;
 
     virtual void PlayBackground(GameEnum::SoundBackgroundType type) = 0;

@@ -15,7 +15,7 @@ namespace quill {
 /// callback holds it weakly: once the object is destroyed the callback reads as dead and is never
 /// called.
 class CallBackObserver {
-public:
+  public:
     template <class T>
     CallBackObserver(T& object, void (T::*operation)(const std::any&))
         : target_(std::make_shared<Bound<T>>(object, operation)) {}
@@ -27,7 +27,7 @@ public:
     bool IsAlive() const { return target_->Alive(); }
     bool operator==(const CallBackObserver& other) const { return target_->Same(*other.target_); }
 
-private:
+  private:
     struct Target {
         virtual ~Target() = default;
         virtual void Call(const std::any& data) const = 0;

@@ -4,7 +4,7 @@ namespace quill {
 
 /// Keys of the preference store. The values are part of the save format: never rename one.
 class Constant {
-public:
+  public:
     /// Text: the player's record as JSON, written only once the tutorial has ended.
     static constexpr const char* Pre_PlayerData = "PlayerData";
     /// Kept for the save format; nothing reads or writes it.

@@ -11,8 +11,12 @@ std::filesystem::path& Current() {
 
 }  // namespace
 
-const std::filesystem::path& ContentDir() { return Current(); }
+const std::filesystem::path& ContentDir() {
+    return Current();
+}
 
-void SetContentDir(const std::filesystem::path& dir) { Current() = dir.empty() ? QUILL_CONTENT_DIR : dir; }
+void SetContentDir(const std::filesystem::path& dir) {
+    Current() = dir.empty() ? QUILL_CONTENT_DIR : dir;
+}
 
 }  // namespace quill

@@ -89,9 +89,11 @@ struct LevelListFile {
 // --- Checks -------------------------------------------------------------------------------
 
 /// A sprite id the atlas knows; "" when `allowEmpty` (an unused entry).
-JsonResult CheckSprite(const fs::path& file, std::string_view field, const std::string& id, bool allowEmpty = false) {
+JsonResult CheckSprite(const fs::path& file, std::string_view field, const std::string& id,
+                       bool allowEmpty = false) {
     if (id.empty()) return allowEmpty ? JsonResult{} : Fail(file, field, "missing sprite id");
-    if (engine::SpriteAtlas::IdOf(id) < 0) return Fail(file, field, "\"" + id + "\" is not a sprite of the atlas");
+    if (engine::SpriteAtlas::IdOf(id) < 0)
+        return Fail(file, field, "\"" + id + "\" is not a sprite of the atlas");
     return {};
 }
 
@@ -101,7 +103,8 @@ JsonResult NamedBy(JsonResult result, const fs::path& file, std::string_view fie
     return result;
 }
 
-JsonResult ResolveColor(const fs::path& file, std::string_view field, const std::string& text, engine::Color& out) {
+JsonResult ResolveColor(const fs::path& file, std::string_view field, const std::string& text,
+                        engine::Color& out) {
     if (text.empty()) return {};
     const std::optional<engine::Color> color = StaticFunction::ParseHtmlColor(text);
     if (!color) return Fail(file, field, "\"" + text + "\" is not a colour (\"#RRGGBB\" or \"#RRGGBBAA\")");
@@ -111,8 +114,10 @@ JsonResult ResolveColor(const fs::path& file, std::string_view field, const std:
 
 JsonResult CheckGameConfig(const fs::path& file, const GameConfig& c) {
     const std::pair<const char*, float> times[] = {
-        {"_TimeLoadingMin", c.TimeLoadingMin_}, {"_LoadingObjMoveTime", c.LoadingObjMoveTime_},
-        {"_PanelMoveTime", c.PanelMoveTime_},   {"_ServiceTime", c.ServiceTime_},
+        {"_TimeLoadingMin", c.TimeLoadingMin_},
+        {"_LoadingObjMoveTime", c.LoadingObjMoveTime_},
+        {"_PanelMoveTime", c.PanelMoveTime_},
+        {"_ServiceTime", c.ServiceTime_},
     };
     for (const auto& [field, seconds] : times) {
         if (seconds < 0) return Fail(file, field, "a time cannot be negative");
@@ -126,24 +131,31 @@ JsonResult CheckGameConfig(const fs::path& file, const GameConfig& c) {
 /// Lists read by line id (1..3) need entries up to line 3.
 JsonResult CheckLineList(const fs::path& file, std::string_view field, size_t size) {
     if (size < static_cast<size_t>(LevelConfig::kMachineEntries)) {
-        return Fail(file, field,
-                    engine::Format("needs an entry for each line id 1 to 3 (at least 4 entries, entry 0 unused), has {0}",
-                                   size));
+        return Fail(
+            file, field,
+            engine::Format(
+                "needs an entry for each line id 1 to 3 (at least 4 entries, entry 0 unused), has {0}",
+                size));
     }
     return {};
 }
 
 JsonResult CheckSpriteConfig(const fs::path& file, const SpriteConfig& c) {
     const std::pair<const char*, const std::string*> sprites[] = {
-        {"_SprPlay", &c.SprPlay_},         {"_SprPause", &c.SprPause_},
-        {"_SprStop", &c.SprStop_},         {"_DropMoney", &c.DropMoney_},
-        {"_DropDiamond", &c.DropDiamond_}, {"_SprG_Casual", &c.SprG_Casual_},
-        {"_SprG_Influencer", &c.SprG_Influencer_}, {"_SprG_Magican", &c.SprG_Magican_},
+        {"_SprPlay", &c.SprPlay_},
+        {"_SprPause", &c.SprPause_},
+        {"_SprStop", &c.SprStop_},
+        {"_DropMoney", &c.DropMoney_},
+        {"_DropDiamond", &c.DropDiamond_},
+        {"_SprG_Casual", &c.SprG_Casual_},
+        {"_SprG_Influencer", &c.SprG_Influencer_},
+        {"_SprG_Magican", &c.SprG_Magican_},
     };
     for (const auto& [field, id] : sprites) {
         if (JsonResult r = CheckSprite(file, field, *id); !r) return r;
     }
-    if (JsonResult r = CheckLineList(file, "_ListIngredientSprite", c.ListIngredientSprite_.size()); !r) return r;
+    if (JsonResult r = CheckLineList(file, "_ListIngredientSprite", c.ListIngredientSprite_.size()); !r)
+        return r;
     if (JsonResult r = CheckLineList(file, "_ListProductSprite", c.ListProductSprite_.size()); !r) return r;
     if (JsonResult r = CheckLineList(file, "_ListTreeSprite", c.ListTreeSprite_.size()); !r) return r;
     // Entry 0 of the lists by line id is unused and may be "".
@@ -157,7 +169,8 @@ JsonResult CheckSpriteConfig(const fs::path& file, const SpriteConfig& c) {
     }
     for (size_t i = 0; i < c.ListTreeSprite_.size(); ++i) {
         const std::vector<std::string>& pictures = c.ListTreeSprite_[i].ListTreeSprite_;
-        if (i > 0 && pictures.empty()) return Fail(file, Field("_ListTreeSprite", i, "_ListTreeSprite"), "the tree has no pictures");
+        if (i > 0 && pictures.empty())
+            return Fail(file, Field("_ListTreeSprite", i, "_ListTreeSprite"), "the tree has no pictures");
         for (size_t hp = 0; hp < pictures.size(); ++hp) {
             const std::string field = Field("_ListTreeSprite", i, Field("_ListTreeSprite", hp));
             if (JsonResult r = CheckSprite(file, field, pictures[hp]); !r) return r;
@@ -167,9 +180,11 @@ JsonResult CheckSpriteConfig(const fs::path& file, const SpriteConfig& c) {
 }
 
 JsonResult CheckMachine(const fs::path& file, int lineId, const FunctionalAreaConfig& m) {
-    if (!IsDecimalDigits(m.ID_)) return Fail(file, "_ID", "\"" + m.ID_ + "\" is not decimal digits (a line id such as \"1\")");
+    if (!IsDecimalDigits(m.ID_))
+        return Fail(file, "_ID", "\"" + m.ID_ + "\" is not decimal digits (a line id such as \"1\")");
     if (lineId > 0 && m.MachineIndex() + 1 != lineId) {
-        return Fail(file, "_ID", engine::Format("\"{0}\" is listed as the machine of line {1}", m.ID_, lineId));
+        return Fail(file, "_ID",
+                    engine::Format("\"{0}\" is listed as the machine of line {1}", m.ID_, lineId));
     }
     if (m.IngredientsPerProduct_ < 1) return Fail(file, "_IngredientsPerProduct", "missing or less than 1");
     if (JsonResult r = CheckSprite(file, "_ImgMachineIcon", m.ImgMachineIcon_); !r) return r;
@@ -180,7 +195,8 @@ JsonResult CheckMachine(const fs::path& file, int lineId, const FunctionalAreaCo
     if (m.ListProductUpgrade_.empty()) return Fail(file, "_ListProductUpgrade", "the track has no rows");
     for (size_t i = 0; i < m.ListProductUpgrade_.size(); ++i) {
         if (m.ListProductUpgrade_[i].Duration_ <= 0) {
-            return Fail(file, Field("_ListProductUpgrade", i, "_Duration"), "a cycle time must be more than 0");
+            return Fail(file, Field("_ListProductUpgrade", i, "_Duration"),
+                        "a cycle time must be more than 0");
         }
     }
     return {};
@@ -190,7 +206,8 @@ JsonResult CheckPayOff(const fs::path& file, const PayOffConfig& p) {
     if (p.ListProcessUpgrade_.empty()) return Fail(file, "_ListProcessUpgrade", "the track has no rows");
     for (size_t i = 0; i < p.ListProcessUpgrade_.size(); ++i) {
         if (p.ListProcessUpgrade_[i].Duration_ <= 0) {
-            return Fail(file, Field("_ListProcessUpgrade", i, "_Duration"), "a process time must be more than 0");
+            return Fail(file, Field("_ListProcessUpgrade", i, "_Duration"),
+                        "a process time must be more than 0");
         }
     }
     if (p.ListStaffUpgrade_.empty()) return Fail(file, "_ListStaffUpgrade", "the track has no rows");
@@ -253,9 +270,11 @@ JsonResult CoreContent::LoadLevelConfig(const fs::path& file, const fs::path& co
     if (JsonResult r = Json::ReadFile(file, data); !r) return r;
     const size_t count = data.ListFunctionalAreaConfig_.size();
     if (count < static_cast<size_t>(LevelConfig::kMachineEntries)) {
-        return Fail(file, "_ListFunctionalAreaConfig",
-                    engine::Format("needs at least 4 entries (entry 0 unused, then the machines of lines 1 to 3), has {0}",
-                                   count));
+        return Fail(
+            file, "_ListFunctionalAreaConfig",
+            engine::Format(
+                "needs at least 4 entries (entry 0 unused, then the machines of lines 1 to 3), has {0}",
+                count));
     }
     LevelConfig level;
     level.Level_ = data.Level_;
@@ -267,7 +286,8 @@ JsonResult CoreContent::LoadLevelConfig(const fs::path& file, const fs::path& co
             if (k == 0) continue;  // the unused placeholder
             return Fail(file, Field("_ListFunctionalAreaConfig", k), "missing machine file");
         }
-        JsonResult r = LoadMachine(configDir / reference, static_cast<int>(k), level.ListFunctionalAreaConfig_[k]);
+        JsonResult r =
+            LoadMachine(configDir / reference, static_cast<int>(k), level.ListFunctionalAreaConfig_[k]);
         if (!r) return NamedBy(r, file, Field("_ListFunctionalAreaConfig", k));
     }
     if (data.PayOffConfig_.empty()) return Fail(file, "_PayOffConfig", "missing cash-desk file");
@@ -287,7 +307,8 @@ JsonResult CoreContent::Load(const fs::path& contentDir, CoreContent& out) {
     const fs::path listFile = configDir / "levels.json";
     LevelListFile list;
     if (JsonResult r = Json::ReadFile(listFile, list); !r) return r;
-    if (list.ListLevelConfigData_.empty()) return Fail(listFile, "_ListLevelConfigData", "missing or empty: no levels");
+    if (list.ListLevelConfigData_.empty())
+        return Fail(listFile, "_ListLevelConfigData", "missing or empty: no levels");
     for (size_t i = 0; i < list.ListLevelConfigData_.size(); ++i) {
         const std::string& reference = list.ListLevelConfigData_[i];
         if (reference.empty()) return Fail(listFile, Field("_ListLevelConfigData", i), "missing level file");
@@ -298,8 +319,8 @@ JsonResult CoreContent::Load(const fs::path& contentDir, CoreContent& out) {
         const int levelCount = static_cast<int>(list.ListLevelConfigData_.size());
         if (level.NextLevel_ < -1 || level.NextLevel_ >= levelCount) {
             return Fail(configDir / reference, "_NextLevel",
-                        engine::Format("{0} is not -1 or the index of a level in levels.json (0 to {1})", level.NextLevel_,
-                                       levelCount - 1));
+                        engine::Format("{0} is not -1 or the index of a level in levels.json (0 to {1})",
+                                       level.NextLevel_, levelCount - 1));
         }
         content.levels.push_back(std::move(level));
     }

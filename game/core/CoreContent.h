@@ -36,10 +36,11 @@ struct CoreContent {
     static engine::JsonResult LoadGameConfig(const std::filesystem::path& file, GameConfig& out);
     static engine::JsonResult LoadSpriteConfig(const std::filesystem::path& file, SpriteConfig& out);
     /// A level file and the machine and cash-desk files it names, relative to `configDir`.
-    static engine::JsonResult LoadLevelConfig(const std::filesystem::path& file, const std::filesystem::path& configDir,
-                                              LevelConfig& out);
+    static engine::JsonResult LoadLevelConfig(const std::filesystem::path& file,
+                                              const std::filesystem::path& configDir, LevelConfig& out);
     /// A machine file; `lineId` is the entry it fills in its level (its id must be that number).
-    static engine::JsonResult LoadMachine(const std::filesystem::path& file, int lineId, FunctionalAreaConfig& out);
+    static engine::JsonResult LoadMachine(const std::filesystem::path& file, int lineId,
+                                          FunctionalAreaConfig& out);
     static engine::JsonResult LoadPayOff(const std::filesystem::path& file, PayOffConfig& out);
 };
 

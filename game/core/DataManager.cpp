@@ -13,7 +13,9 @@ namespace quill {
 
 namespace {
 
-DataManager& Live() { return GM::DataManager(); }
+DataManager& Live() {
+    return GM::DataManager();
+}
 
 /// Stand-ins for a line's term of the bonus base when its price reads negative (its track is
 /// finished), by line id.
@@ -27,8 +29,12 @@ void DataManager::SetContent(CoreContent content) {
     ListLevelConfigData_ = std::move(content.levels);
 }
 
-const quill::GameConfig& DataManager::GameConfig() { return Live().GameConfig_; }
-const quill::SpriteConfig& DataManager::SpriteConfig() { return Live().SpriteConfig_; }
+const quill::GameConfig& DataManager::GameConfig() {
+    return Live().GameConfig_;
+}
+const quill::SpriteConfig& DataManager::SpriteConfig() {
+    return Live().SpriteConfig_;
+}
 
 PlayerData& DataManager::Player() {
     DataManager& self = Live();
@@ -36,8 +42,12 @@ PlayerData& DataManager::Player() {
     return self.PlayerData_;
 }
 
-int DataManager::CurrentAssetVersion() { return Live().CurrentAssetVersion_; }
-std::string& DataManager::CampainLevelStar() { return Live().CampainLevelStar_; }
+int DataManager::CurrentAssetVersion() {
+    return Live().CurrentAssetVersion_;
+}
+std::string& DataManager::CampainLevelStar() {
+    return Live().CampainLevelStar_;
+}
 
 const LevelConfig& DataManager::CurrentLeveConfig() {
     DataManager& self = Live();
@@ -46,7 +56,9 @@ const LevelConfig& DataManager::CurrentLeveConfig() {
     return self.ListLevelConfigData_[level];
 }
 
-engine::Preferences& DataManager::Prefs() { return PreferenceService::Of(GetWorld()); }
+engine::Preferences& DataManager::Prefs() {
+    return PreferenceService::Of(GetWorld());
+}
 
 void DataManager::LoadLocalData() {
     assert(!ListLevelConfigData_.empty() && "SetContent comes before the hub starts");
@@ -71,9 +83,10 @@ void DataManager::LoadLocalData() {
 }
 
 void DataManager::KeepDamagedRecord(const std::string& text, const std::string& reason) {
-    engine::Log::Error(engine::Format(
-        "The saved player record could not be used ({0}); it is kept under \"{1}\" and a new record is started",
-        reason, Constant::Pre_PlayerDataCorrupt));
+    engine::Log::Error(
+        engine::Format("The saved player record could not be used ({0}); it is kept under \"{1}\" and a new "
+                       "record is started",
+                       reason, Constant::Pre_PlayerDataCorrupt));
     engine::Preferences& prefs = Prefs();
     prefs.SetString(Constant::Pre_PlayerDataCorrupt, text);
     prefs.Delete(Constant::Pre_PlayerData);
@@ -95,7 +108,8 @@ std::string DataManager::CheckRecord(PlayerData& record) const {
         }
         if (list->size() < machines) list->resize(machines, 0);
     }
-    if (current.PayOffDurationLevel_ < 0 || current.PayOffStaffLevel_ < 0) return "an upgrade level is negative";
+    if (current.PayOffDurationLevel_ < 0 || current.PayOffStaffLevel_ < 0)
+        return "an upgrade level is negative";
     return {};
 }
 
@@ -125,7 +139,8 @@ double DataManager::GetAverageMoneyUpgrade(const LevelConfig& level, const Level
     for (int line = 1; line <= 3; ++line) {
         const FunctionalAreaConfig& machine = level.Machine(line);
         const size_t entry = static_cast<size_t>(line - 1);
-        const bool neverUpgraded = entry >= record.BlenderLevelDuration_.size() || record.BlenderLevelDuration_[entry] == 0;
+        const bool neverUpgraded =
+            entry >= record.BlenderLevelDuration_.size() || record.BlenderLevelDuration_[entry] == 0;
         double term = neverUpgraded ? machine.UnlockPrice() : machine.CurrentIncomePrice(record);
         if (term < 0) term = kFinishedLineTerm[line];
         sum += term;
@@ -146,14 +161,20 @@ void DataManager::LevelUpCurrentBlenderDuration(int index) {
     ++levels[index];
 }
 
-void DataManager::LevelUpCurrentPayOffDuration(int) { ++PlayerData::CurrentLevelUpdateData().PayOffDurationLevel_; }
+void DataManager::LevelUpCurrentPayOffDuration(int) {
+    ++PlayerData::CurrentLevelUpdateData().PayOffDurationLevel_;
+}
 
-void DataManager::LevelUpCurrentPayOffStaff(int) { ++PlayerData::CurrentLevelUpdateData().PayOffStaffLevel_; }
+void DataManager::LevelUpCurrentPayOffStaff(int) {
+    ++PlayerData::CurrentLevelUpdateData().PayOffStaffLevel_;
+}
 
 void DataManager::Update() {
     if (HoldingAction_.Count() > 0) HoldingAction_.Run();
 }
 
-void DataManager::ResetClassState() { HoldingAction_.Clear(); }
+void DataManager::ResetClassState() {
+    HoldingAction_.Clear();
+}
 
 }  // namespace quill

@@ -20,7 +20,7 @@ namespace quill {
 /// which it loads from (and `PlayerData::SavePlayerData` writes to) the world's preference store.
 /// The class-wide accessors go through the live hub (`GM::DataManager()`).
 class DataManager : public engine::Component {
-public:
+  public:
     /// Hands over the configuration; the hub's builder calls this before the hub starts.
     void SetContent(CoreContent content);
 
@@ -71,7 +71,7 @@ public:
 
     static void ResetClassState();
 
-private:
+  private:
     /// Why `record` cannot be played with the loaded configuration, or "" when it can. Pads the
     /// per-machine lists of the current level record when the level has gained machines.
     std::string CheckRecord(PlayerData& record) const;

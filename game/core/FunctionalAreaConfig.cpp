@@ -31,9 +31,13 @@ int FunctionalAreaConfig::DurationLevel(const LevelUpgradeData& r) const {
     return EntryOf(r.BlenderLevelDuration_, MachineIndex());
 }
 
-int FunctionalAreaConfig::CurrentLevel(const LevelUpgradeData& r) const { return IncomeLevel(r); }
+int FunctionalAreaConfig::CurrentLevel(const LevelUpgradeData& r) const {
+    return IncomeLevel(r);
+}
 
-double FunctionalAreaConfig::UnlockPrice() const { return track::At(ListIncomeUpgrade_, 0).Price_; }
+double FunctionalAreaConfig::UnlockPrice() const {
+    return track::At(ListIncomeUpgrade_, 0).Price_;
+}
 
 double FunctionalAreaConfig::CurrentIncome(const LevelUpgradeData& r) const {
     return track::At(ListIncomeUpgrade_, IncomeLevel(r)).Income_;
@@ -67,19 +71,33 @@ bool FunctionalAreaConfig::IsMaxDuration(const LevelUpgradeData& r) const {
     return track::IsMax(ListProductUpgrade_, DurationLevel(r));
 }
 
-int FunctionalAreaConfig::CurrentLevel() const { return CurrentLevel(PlayerData::CurrentLevelUpdateData()); }
-double FunctionalAreaConfig::CurrentIncome() const { return CurrentIncome(PlayerData::CurrentLevelUpdateData()); }
-double FunctionalAreaConfig::NextIncome() const { return NextIncome(PlayerData::CurrentLevelUpdateData()); }
+int FunctionalAreaConfig::CurrentLevel() const {
+    return CurrentLevel(PlayerData::CurrentLevelUpdateData());
+}
+double FunctionalAreaConfig::CurrentIncome() const {
+    return CurrentIncome(PlayerData::CurrentLevelUpdateData());
+}
+double FunctionalAreaConfig::NextIncome() const {
+    return NextIncome(PlayerData::CurrentLevelUpdateData());
+}
 double FunctionalAreaConfig::CurrentIncomePrice() const {
     return CurrentIncomePrice(PlayerData::CurrentLevelUpdateData());
 }
-bool FunctionalAreaConfig::IsMaxIncome() const { return IsMaxIncome(PlayerData::CurrentLevelUpdateData()); }
-float FunctionalAreaConfig::CurrentDuration() const { return CurrentDuration(PlayerData::CurrentLevelUpdateData()); }
-float FunctionalAreaConfig::NextDuration() const { return NextDuration(PlayerData::CurrentLevelUpdateData()); }
+bool FunctionalAreaConfig::IsMaxIncome() const {
+    return IsMaxIncome(PlayerData::CurrentLevelUpdateData());
+}
+float FunctionalAreaConfig::CurrentDuration() const {
+    return CurrentDuration(PlayerData::CurrentLevelUpdateData());
+}
+float FunctionalAreaConfig::NextDuration() const {
+    return NextDuration(PlayerData::CurrentLevelUpdateData());
+}
 double FunctionalAreaConfig::CurrentDurationPrice() const {
     return CurrentDurationPrice(PlayerData::CurrentLevelUpdateData());
 }
-bool FunctionalAreaConfig::IsMaxDuration() const { return IsMaxDuration(PlayerData::CurrentLevelUpdateData()); }
+bool FunctionalAreaConfig::IsMaxDuration() const {
+    return IsMaxDuration(PlayerData::CurrentLevelUpdateData());
+}
 
 void FunctionalAreaConfig::AddIncomeLevel(int level, int price, int income, std::string_view bonus) {
     ListIncomeUpgrade_.emplace_back(level, price, income, bonus);

@@ -21,14 +21,14 @@ struct LevelUpgradeData;
 /// `IsMax...` first. At the last row there is no next row; the next price then reads -1 (cannot be
 /// bought) and the next value repeats the last row's, rather than reading past the track.
 class FunctionalAreaConfig {
-public:
+  public:
     std::string ID_;  ///< Decimal digits: the line id, "1", "2" or "3".
     std::string Name_;
     int IngredientsPerProduct_ = 0;
     std::vector<FunctionalAreaIncome> ListIncomeUpgrade_;
     std::vector<FunctionalAreaDuration> ListProductUpgrade_;
-    std::string MachineName_;    ///< First header line of the machine's upgrade panel.
-    std::string ProductName_;    ///< Second header line of the panel.
+    std::string MachineName_;     ///< First header line of the machine's upgrade panel.
+    std::string ProductName_;     ///< Second header line of the panel.
     std::string ImgMachineIcon_;  ///< Sprite id of the panel's machine icon.
 
     const std::string& ID() const { return ID_; }
@@ -80,7 +80,7 @@ public:
         v("_ImgMachineIcon", ImgMachineIcon_);
     }
 
-private:
+  private:
     int IncomeLevel(const LevelUpgradeData& record) const;
     int DurationLevel(const LevelUpgradeData& record) const;
 };

@@ -28,12 +28,24 @@ static T& Wired(T* service) {
     return *service;
 }
 
-quill::SceneManager& GM::SceneManager() { return Wired(Live().SceneManager_); }
-quill::DataManager& GM::DataManager() { return Wired(Live().DataManager_); }
-AudioService& GM::AudioManager() { return Wired(Live().AudioManager_); }
-quill::AssetBundleManager& GM::AssetBundleManager() { return Wired(Live().AssetBundleManager_); }
-TrackingNRemoteManager& GM::TNRManager() { return Wired(Live().TNRManager_); }
-quill::AdsManager& GM::AdsManager() { return Wired(Live().AdsManager_); }
+quill::SceneManager& GM::SceneManager() {
+    return Wired(Live().SceneManager_);
+}
+quill::DataManager& GM::DataManager() {
+    return Wired(Live().DataManager_);
+}
+AudioService& GM::AudioManager() {
+    return Wired(Live().AudioManager_);
+}
+quill::AssetBundleManager& GM::AssetBundleManager() {
+    return Wired(Live().AssetBundleManager_);
+}
+TrackingNRemoteManager& GM::TNRManager() {
+    return Wired(Live().TNRManager_);
+}
+quill::AdsManager& GM::AdsManager() {
+    return Wired(Live().AdsManager_);
+}
 
 void GM::Awake() {
     if (Ins_ && Ins_.Get() != this) {
@@ -62,7 +74,9 @@ engine::Sequence GM::StartUp() {
     Wired(SceneManager_).LoadScene(kLoadingScene);
 }
 
-void GM::SetLocalizationOnStart() { StartSequence(SetLocal(GetLocalize(), true)); }
+void GM::SetLocalizationOnStart() {
+    StartSequence(SetLocal(GetLocalize(), true));
+}
 
 engine::Sequence GM::SetLocal(int localId, bool onSave) {
     co_await engine::NextFrame();
@@ -99,18 +113,42 @@ void GM::DoTracking(std::string_view key, const std::vector<AnalyticsParam>& par
     TNRManager().DoTracking(key, params);
 }
 
-void GM::DoTracking(std::string_view key) { TNRManager().DoTracking(key); }
+void GM::DoTracking(std::string_view key) {
+    TNRManager().DoTracking(key);
+}
 
-void GM::PlaySoundBackground(GameEnum::SoundBackgroundType type) { AudioManager().PlayBackground(type); }
-void GM::PlaySoundOneShot(GameEnum::UISoundType type) { AudioManager().PlayOneShot(type, -1); }
-bool GM::IsVibrationMute() { return AudioManager().IsVibrationMute(); }
-bool GM::IsOneShotMute() { return AudioManager().IsOneShotMute(); }
-bool GM::IsBackGroundMute() { return AudioManager().IsBackGroundMute(); }
-void GM::MuteMusic() { AudioManager().MuteBackgroundOnly(); }
-void GM::UnMuteMusic() { AudioManager().UnMuteBackgroundOnly(); }
-void GM::MuteSFX() { AudioManager().MuteOneShotOnly(); }
-void GM::UnMuteSFX() { AudioManager().UnMuteOneShotOnly(); }
-void GM::MuteVibration() { AudioManager().MuteVibrationOnly(); }
-void GM::UnMuteVibration() { AudioManager().UnMuteVibrationOnly(); }
+void GM::PlaySoundBackground(GameEnum::SoundBackgroundType type) {
+    AudioManager().PlayBackground(type);
+}
+void GM::PlaySoundOneShot(GameEnum::UISoundType type) {
+    AudioManager().PlayOneShot(type, -1);
+}
+bool GM::IsVibrationMute() {
+    return AudioManager().IsVibrationMute();
+}
+bool GM::IsOneShotMute() {
+    return AudioManager().IsOneShotMute();
+}
+bool GM::IsBackGroundMute() {
+    return AudioManager().IsBackGroundMute();
+}
+void GM::MuteMusic() {
+    AudioManager().MuteBackgroundOnly();
+}
+void GM::UnMuteMusic() {
+    AudioManager().UnMuteBackgroundOnly();
+}
+void GM::MuteSFX() {
+    AudioManager().MuteOneShotOnly();
+}
+void GM::UnMuteSFX() {
+    AudioManager().UnMuteOneShotOnly();
+}
+void GM::MuteVibration() {
+    AudioManager().MuteVibrationOnly();
+}
+void GM::UnMuteVibration() {
+    AudioManager().UnMuteVibrationOnly();
+}
 
 }  // namespace quill

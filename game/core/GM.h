@@ -31,7 +31,7 @@ class TrackingNRemoteManager;
 ///
 /// The class-wide operations act on the live hub; calling them with no hub is a programming error.
 class GM : public engine::Behaviour {
-public:
+  public:
     static constexpr int kTargetFrameRate = 70;
     /// Seconds of game time between starting the ads service and opening the loading scene.
     static constexpr float kLoadingSceneDelay = 2.1f;
@@ -59,7 +59,8 @@ public:
     static void LoadSceneAsync(std::string_view sceneName, const std::function<void()>& callBack);
     /// A rewarded advert with `success`, then the analytics event "SHOW_REWARD_<location>".
     /// `fail` is not used: the placeholder adverts always succeed.
-    static void ShowRewardAds(std::string_view location, std::function<void()> success, std::function<void()> fail);
+    static void ShowRewardAds(std::string_view location, std::function<void()> success,
+                              std::function<void()> fail);
     static void DoTracking(std::string_view key, const std::vector<AnalyticsParam>& params);
     static void DoTracking(std::string_view key);
     static void PlaySoundBackground(GameEnum::SoundBackgroundType type);
@@ -90,7 +91,7 @@ public:
 
     static void ResetClassState() { Ins_.Reset(); }
 
-private:
+  private:
     static GM& Live();
     engine::Sequence StartUp();
     engine::Sequence SetLocal(int localId, bool onSave);

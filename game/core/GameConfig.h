@@ -12,14 +12,14 @@ namespace quill {
 /// defaults) and held by the data manager for the run. The class-wide properties read the live
 /// hub's configuration.
 class GameConfig {
-public:
-    float TimeLoadingMin_ = 3.0f;         ///< Seconds: shortest time a scene load shows its progress.
-    float LoadingObjMoveTime_ = 0.4f;     ///< Seconds: move time of loading-screen objects.
-    float PanelMoveTime_ = 0.15f;         ///< Seconds: slide time of panels.
-    float ProductionMotionTime_ = 0.5f;   ///< Seconds: flight time of products and items.
-    float ServiceTime_ = 0.2f;            ///< Seconds: service step time.
-    float ObjMoneyScale_ = 0.3696f;       ///< Scale of money objects.
-    float NavigationHandSpeed_ = 2.0f;    ///< Speed factor of the tutorial's pointing hand.
+  public:
+    float TimeLoadingMin_ = 3.0f;        ///< Seconds: shortest time a scene load shows its progress.
+    float LoadingObjMoveTime_ = 0.4f;    ///< Seconds: move time of loading-screen objects.
+    float PanelMoveTime_ = 0.15f;        ///< Seconds: slide time of panels.
+    float ProductionMotionTime_ = 0.5f;  ///< Seconds: flight time of products and items.
+    float ServiceTime_ = 0.2f;           ///< Seconds: service step time.
+    float ObjMoneyScale_ = 0.3696f;      ///< Scale of money objects.
+    float NavigationHandSpeed_ = 2.0f;   ///< Speed factor of the tutorial's pointing hand.
     int TotalLevel_ = 1;
     std::vector<std::string> ListAssetBundleFileName_;
     engine::Color ClrTabOff_;

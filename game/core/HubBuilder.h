@@ -20,7 +20,7 @@ class GM;
 /// so the hub's start-up sequence begins at once (it loads the player's record from the world's
 /// `PreferenceService` before this returns).
 class HubBuilder {
-public:
+  public:
     struct Options {
         /// The analytics back end; a `LogAnalytics` when null.
         std::unique_ptr<Analytics> analytics;
@@ -32,7 +32,9 @@ public:
     /// Builds the hub in the world's active scene; the hub then moves itself to the persistent
     /// scene. Returns it (or, when a live hub exists already, the new one that destroys itself).
     static GM& Build(engine::World& world, CoreContent content, Options options);
-    static GM& Build(engine::World& world, CoreContent content) { return Build(world, std::move(content), Options()); }
+    static GM& Build(engine::World& world, CoreContent content) {
+        return Build(world, std::move(content), Options());
+    }
 };
 
 }  // namespace quill

@@ -17,6 +17,8 @@ const LevelConfig* LevelConfig::NextLevel(const std::vector<LevelConfig>& levels
     return &levels[NextLevel_];
 }
 
-const LevelConfig* LevelConfig::NextLevel() const { return NextLevel(GM::DataManager().ListLevelConfigData()); }
+const LevelConfig* LevelConfig::NextLevel() const {
+    return NextLevel(GM::DataManager().ListLevelConfigData());
+}
 
 }  // namespace quill

@@ -9,7 +9,7 @@ namespace quill {
 
 /// One level's economy: its three machines and its cash desk. Loaded from content and read only.
 class LevelConfig {
-public:
+  public:
     /// Entries a level's machine list has at least: entry 0 unused, then lines 1..3.
     static constexpr int kMachineEntries = 4;
 
@@ -22,7 +22,9 @@ public:
     int NextLevel_ = -1;
 
     int Level() const { return Level_; }
-    const std::vector<FunctionalAreaConfig>& ListFunctionalAreaConfig() const { return ListFunctionalAreaConfig_; }
+    const std::vector<FunctionalAreaConfig>& ListFunctionalAreaConfig() const {
+        return ListFunctionalAreaConfig_;
+    }
     const quill::PayOffConfig& PayOffConfig() const { return PayOffConfig_; }
     /// The machine of line `lineId` (1..3).
     const FunctionalAreaConfig& Machine(int lineId) const;

@@ -30,7 +30,7 @@ struct LevelUpgradeData {
     double Blender3UnlockMoney_ = 0;
     int Blender3TaskCount_ = 0;
     int Blender3TaskStar_ = 0;
-    int IsEndGame_ = 0;                          ///< 1 once the level is complete.
+    int IsEndGame_ = 0;                           ///< 1 once the level is complete.
     double MaxMoneyEarn_ = kFirstMoneyMilestone;  ///< The next money milestone.
 
     /// Each raises its task count by one and returns the count it had before.

@@ -5,7 +5,7 @@ namespace quill {
 /// y = A·x² + B·x + C, for rolls whose chance grows with a count (a buff that gets likelier the
 /// more often its trigger has happened).
 class NumbericParabolEquation {
-public:
+  public:
     NumbericParabolEquation() = default;
     /// The curve through the origin, (midX, midY) and (maxX, maxY). Both x values are raised to at
     /// least 1 first; after that they must differ.

@@ -6,7 +6,8 @@ namespace quill {
 
 std::vector<CallBackObserver>& Observer::CreateListObserverForTopic(std::string_view topicName) {
     auto it = dictObserver.find(topicName);
-    if (it == dictObserver.end()) it = dictObserver.emplace(std::string(topicName), std::vector<CallBackObserver>()).first;
+    if (it == dictObserver.end())
+        it = dictObserver.emplace(std::string(topicName), std::vector<CallBackObserver>()).first;
     return it->second;
 }
 
@@ -22,8 +23,9 @@ void Observer::RemoveObserver(std::string_view topicName, const CallBackObserver
 
 void Observer::Notify(std::string_view topicName, const std::any& data) {
     std::vector<CallBackObserver>& list = CreateListObserverForTopic(topicName);
-    list.erase(std::remove_if(list.begin(), list.end(), [](const CallBackObserver& c) { return !c.IsAlive(); }),
-               list.end());
+    list.erase(
+        std::remove_if(list.begin(), list.end(), [](const CallBackObserver& c) { return !c.IsAlive(); }),
+        list.end());
     const std::vector<CallBackObserver> snapshot = list;
     for (const CallBackObserver& callback : snapshot) callback(data);
 }
@@ -33,6 +35,8 @@ int Observer::CountObservers(std::string_view topicName) const {
     return it == dictObserver.end() ? 0 : static_cast<int>(it->second.size());
 }
 
-bool Observer::HasTopic(std::string_view topicName) const { return dictObserver.find(topicName) != dictObserver.end(); }
+bool Observer::HasTopic(std::string_view topicName) const {
+    return dictObserver.find(topicName) != dictObserver.end();
+}
 
 }  // namespace quill

@@ -14,7 +14,7 @@ namespace quill {
 /// Topics that components join to hear of events elsewhere: "EnemyDead" (data: the monster) and
 /// "ClickSkillNote" (data: the skill node). Reached as `Singleton<Observer>::Instance()`.
 class Observer {
-public:
+  public:
     /// Appends `callback` to the topic's list (creating the list for a new topic). The same
     /// callback may stand in a list twice and then runs twice.
     void AddObserver(std::string_view topicName, const CallBackObserver& callbackObserver);
@@ -35,7 +35,7 @@ public:
     /// The class-wide instance.
     static Observer& Instance() { return Singleton<Observer>::Instance(); }
 
-private:
+  private:
     std::vector<CallBackObserver>& CreateListObserverForTopic(std::string_view topicName);
 
     std::map<std::string, std::vector<CallBackObserver>, std::less<>> dictObserver;

@@ -6,7 +6,9 @@
 
 namespace quill {
 
-int PayOffConfig::CurrentLevel(const LevelUpgradeData& r) const { return r.PayOffDurationLevel_; }
+int PayOffConfig::CurrentLevel(const LevelUpgradeData& r) const {
+    return r.PayOffDurationLevel_;
+}
 
 float PayOffConfig::CurrentProcessDuration(const LevelUpgradeData& r) const {
     return track::At(ListProcessUpgrade_, r.PayOffDurationLevel_).Duration_;
@@ -40,19 +42,33 @@ bool PayOffConfig::IsMaxUpgradeStaff(const LevelUpgradeData& r) const {
     return track::IsMax(ListStaffUpgrade_, r.PayOffStaffLevel_);
 }
 
-int PayOffConfig::CurrentLevel() const { return CurrentLevel(PlayerData::CurrentLevelUpdateData()); }
+int PayOffConfig::CurrentLevel() const {
+    return CurrentLevel(PlayerData::CurrentLevelUpdateData());
+}
 float PayOffConfig::CurrentProcessDuration() const {
     return CurrentProcessDuration(PlayerData::CurrentLevelUpdateData());
 }
-float PayOffConfig::NextProcessDuration() const { return NextProcessDuration(PlayerData::CurrentLevelUpdateData()); }
+float PayOffConfig::NextProcessDuration() const {
+    return NextProcessDuration(PlayerData::CurrentLevelUpdateData());
+}
 double PayOffConfig::UpProcessDurationPrice() const {
     return UpProcessDurationPrice(PlayerData::CurrentLevelUpdateData());
 }
-bool PayOffConfig::IsMaxUpgradeDuration() const { return IsMaxUpgradeDuration(PlayerData::CurrentLevelUpdateData()); }
-int PayOffConfig::CurrentStaffCount() const { return CurrentStaffCount(PlayerData::CurrentLevelUpdateData()); }
-int PayOffConfig::NextStaffCount() const { return NextStaffCount(PlayerData::CurrentLevelUpdateData()); }
-int PayOffConfig::UpStaffCountPrice() const { return UpStaffCountPrice(PlayerData::CurrentLevelUpdateData()); }
-bool PayOffConfig::IsMaxUpgradeStaff() const { return IsMaxUpgradeStaff(PlayerData::CurrentLevelUpdateData()); }
+bool PayOffConfig::IsMaxUpgradeDuration() const {
+    return IsMaxUpgradeDuration(PlayerData::CurrentLevelUpdateData());
+}
+int PayOffConfig::CurrentStaffCount() const {
+    return CurrentStaffCount(PlayerData::CurrentLevelUpdateData());
+}
+int PayOffConfig::NextStaffCount() const {
+    return NextStaffCount(PlayerData::CurrentLevelUpdateData());
+}
+int PayOffConfig::UpStaffCountPrice() const {
+    return UpStaffCountPrice(PlayerData::CurrentLevelUpdateData());
+}
+bool PayOffConfig::IsMaxUpgradeStaff() const {
+    return IsMaxUpgradeStaff(PlayerData::CurrentLevelUpdateData());
+}
 
 void PayOffConfig::AddProcessingLevel(int level, int price, float duration, std::string_view bonus) {
     ListProcessUpgrade_.emplace_back(level, price, duration, bonus);

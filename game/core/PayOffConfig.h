@@ -16,7 +16,7 @@ struct LevelUpgradeData;
 /// or the live one), tracks are never empty, and at the last row a next price reads -1 and a next
 /// value repeats the last row's.
 class PayOffConfig {
-public:
+  public:
     std::string ID_;
     std::string Name_;
     std::vector<PayOffProcessTime> ListProcessUpgrade_;

@@ -11,7 +11,9 @@
 namespace quill {
 
 namespace {
-PlayerData& Live() { return DataManager::Player(); }
+PlayerData& Live() {
+    return DataManager::Player();
+}
 }  // namespace
 
 PlayerData PlayerData::CreateNew(const DateTime& now) {
@@ -23,25 +25,63 @@ PlayerData PlayerData::CreateNew(const DateTime& now) {
     return record;
 }
 
-const std::string& PlayerData::ID() { return Live().ID_; }
-const std::string& PlayerData::Name() { return Live().Name_; }
-int PlayerData::Level() { return Live().Level_; }
-int PlayerData::LevelStar() { return Live().LevelStar_; }
-double PlayerData::Money() { return Live().Money_; }
-float PlayerData::Diamond() { return Live().Diamond_; }
-void PlayerData::SetDiamond(float value) { Live().Diamond_ = value; }
-float PlayerData::Gold() { return Live().Gold_; }
-void PlayerData::SetGold(float value) { Live().Gold_ = value; }
-int PlayerData::Card() { return Live().Card_; }
-void PlayerData::SetCard(int value) { Live().Card_ = value; }
-int PlayerData::Star() { return Live().Star_; }
-void PlayerData::SetStar(int value) { Live().Star_ = value; }
-int PlayerData::SkillPoint() { return Live().SkillPoint_; }
-void PlayerData::SetSkillPoint(int value) { Live().SkillPoint_ = value; }
-float PlayerData::Exp() { return Live().Exp_; }
-void PlayerData::SetExp(float value) { Live().Exp_ = value; }
-int PlayerData::OnTutorial() { return Live().OnTutorial_; }
-void PlayerData::SetOnTutorial(int value) { Live().OnTutorial_ = value; }
+const std::string& PlayerData::ID() {
+    return Live().ID_;
+}
+const std::string& PlayerData::Name() {
+    return Live().Name_;
+}
+int PlayerData::Level() {
+    return Live().Level_;
+}
+int PlayerData::LevelStar() {
+    return Live().LevelStar_;
+}
+double PlayerData::Money() {
+    return Live().Money_;
+}
+float PlayerData::Diamond() {
+    return Live().Diamond_;
+}
+void PlayerData::SetDiamond(float value) {
+    Live().Diamond_ = value;
+}
+float PlayerData::Gold() {
+    return Live().Gold_;
+}
+void PlayerData::SetGold(float value) {
+    Live().Gold_ = value;
+}
+int PlayerData::Card() {
+    return Live().Card_;
+}
+void PlayerData::SetCard(int value) {
+    Live().Card_ = value;
+}
+int PlayerData::Star() {
+    return Live().Star_;
+}
+void PlayerData::SetStar(int value) {
+    Live().Star_ = value;
+}
+int PlayerData::SkillPoint() {
+    return Live().SkillPoint_;
+}
+void PlayerData::SetSkillPoint(int value) {
+    Live().SkillPoint_ = value;
+}
+float PlayerData::Exp() {
+    return Live().Exp_;
+}
+void PlayerData::SetExp(float value) {
+    Live().Exp_ = value;
+}
+int PlayerData::OnTutorial() {
+    return Live().OnTutorial_;
+}
+void PlayerData::SetOnTutorial(int value) {
+    Live().OnTutorial_ = value;
+}
 
 LevelUpgradeData& PlayerData::CurrentLevelUpdateData() {
     PlayerData& record = Live();
@@ -78,6 +118,8 @@ void PlayerData::SavePlayerData() {
     GM::DataManager().Prefs().SetString(Constant::Pre_PlayerData, SerializePlayerData());
 }
 
-std::string PlayerData::SerializePlayerData() { return engine::Json::Write(Live()); }
+std::string PlayerData::SerializePlayerData() {
+    return engine::Json::Write(Live());
+}
 
 }  // namespace quill

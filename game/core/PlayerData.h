@@ -13,18 +13,18 @@ namespace quill {
 /// Written by the JSON mapper with these keys in this order. The live record belongs to the data
 /// manager; the class-wide properties below read and change it (they need a running hub).
 struct PlayerData {
-    std::string ID_;        ///< Creation time "yyyyMMddHHmmss".
-    std::string Name_;      ///< Display name; a new player's is its id.
-    int Level_ = 0;         ///< Index into the level configurations and into ListLevelUpdateData_.
-    int LevelStar_ = 0;     ///< Star level; lines 2 and 3 open at 2 and 3.
+    std::string ID_;     ///< Creation time "yyyyMMddHHmmss".
+    std::string Name_;   ///< Display name; a new player's is its id.
+    int Level_ = 0;      ///< Index into the level configurations and into ListLevelUpdateData_.
+    int LevelStar_ = 0;  ///< Star level; lines 2 and 3 open at 2 and 3.
     double Money_ = 0;
     float Diamond_ = 0;
     float Gold_ = 0;
     int Card_ = 0;
-    int Star_ = 0;          ///< Stars toward the next star level, 0..3.
+    int Star_ = 0;  ///< Stars toward the next star level, 0..3.
     int SkillPoint_ = 0;
     float Exp_ = 0;
-    int OnTutorial_ = 0;    ///< 0 until the tutorial has been finished, then 1.
+    int OnTutorial_ = 0;  ///< 0 until the tutorial has been finished, then 1.
     std::vector<LevelUpgradeData> ListLevelUpdateData_;
 
     static constexpr double kNewPlayerMoney = 400;

@@ -4,6 +4,8 @@
 
 namespace quill {
 
-engine::Preferences& PreferenceService::Of(engine::World& world) { return world.Service<PreferenceService>().Prefs(); }
+engine::Preferences& PreferenceService::Of(engine::World& world) {
+    return world.Service<PreferenceService>().Prefs();
+}
 
 }  // namespace quill

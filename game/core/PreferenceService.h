@@ -12,7 +12,7 @@ namespace quill {
 /// The player's preference store for a world: an in-memory store until the app installs the
 /// file-backed one. Every part of the game that keeps preferences reaches them here.
 class PreferenceService final : public engine::WorldSystem {
-public:
+  public:
     PreferenceService() : prefs_(engine::Preferences::InMemory()) {}
 
     engine::Preferences& Prefs() { return prefs_; }
@@ -22,7 +22,7 @@ public:
     /// The preferences of `world`, created in memory on first use.
     static engine::Preferences& Of(engine::World& world);
 
-private:
+  private:
     engine::Preferences prefs_;
 };
 

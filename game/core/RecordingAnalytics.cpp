@@ -21,6 +21,8 @@ std::vector<RecordingAnalytics::Event> RecordingAnalytics::Named(std::string_vie
     return out;
 }
 
-int RecordingAnalytics::Count(std::string_view name) const { return static_cast<int>(Named(name).size()); }
+int RecordingAnalytics::Count(std::string_view name) const {
+    return static_cast<int>(Named(name).size());
+}
 
 }  // namespace quill

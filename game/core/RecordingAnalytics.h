@@ -10,7 +10,7 @@ namespace quill {
 
 /// Analytics that keeps every event in order, for tests.
 class RecordingAnalytics final : public Analytics {
-public:
+  public:
     struct Event {
         std::string name;
         std::vector<AnalyticsParam> params;
@@ -27,7 +27,7 @@ public:
     int Count(std::string_view name) const;
     void Clear() { events_.clear(); }
 
-private:
+  private:
     std::vector<Event> events_;
 };
 

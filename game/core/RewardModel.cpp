@@ -24,7 +24,8 @@ std::vector<RewardModel> RewardModel::FromBonus(std::string_view bonus) {
     int type = 0;
     if (split == std::string_view::npos || !ParseInt(bonus.substr(0, split), amount) ||
         !ParseInt(bonus.substr(split + 1), type)) {
-        engine::Log::Error("Bonus text '" + std::string(bonus) + "' is not amount_resourceType; no reward added");
+        engine::Log::Error("Bonus text '" + std::string(bonus) +
+                           "' is not amount_resourceType; no reward added");
         return {};
     }
     return {RewardModel{static_cast<GameEnum::ResourceType>(type), amount}};

@@ -13,7 +13,7 @@ namespace quill {
 /// "3.MainMenu", "4.Gameplay". An unknown name is logged as an error by the world and changes
 /// nothing.
 class SceneManager : public engine::Component {
-public:
+  public:
     /// Replaces the current scene at the end of this frame.
     void LoadScene(std::string_view sceneName);
     /// Loads `sceneName` and runs `callBack` once the load is requested. The timed background load
@@ -23,7 +23,7 @@ public:
     /// Names asked for so far, in order (including unknown ones).
     const std::vector<std::string>& Requests() const { return requests_; }
 
-private:
+  private:
     std::vector<std::string> requests_;
 };
 

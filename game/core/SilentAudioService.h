@@ -10,7 +10,7 @@ namespace quill {
 /// An audio service that plays nothing: it keeps the mute switches (in memory only) and records
 /// what was asked to play, for tests and for a hub built before the audio subsystem exists.
 class SilentAudioService : public engine::Component, public AudioService {
-public:
+  public:
     void PlayBackground(GameEnum::SoundBackgroundType type) override { backgrounds_.push_back(type); }
     void PlayOneShot(GameEnum::UISoundType type, int) override { oneShots_.push_back(type); }
 
@@ -28,7 +28,7 @@ public:
     const std::vector<GameEnum::SoundBackgroundType>& Backgrounds() const { return backgrounds_; }
     const std::vector<GameEnum::UISoundType>& OneShots() const { return oneShots_; }
 
-private:
+  private:
     std::vector<GameEnum::SoundBackgroundType> backgrounds_;
     std::vector<GameEnum::UISoundType> oneShots_;
     bool vibrationMute_ = false;

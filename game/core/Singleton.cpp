@@ -11,7 +11,9 @@ std::vector<void (*)()>& Resets() {
 }
 }  // namespace
 
-void RegisterSingletonReset(void (*reset)()) { Resets().push_back(reset); }
+void RegisterSingletonReset(void (*reset)()) {
+    Resets().push_back(reset);
+}
 
 void ResetSingletons() {
     for (void (*reset)() : Resets()) reset();

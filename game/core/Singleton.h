@@ -15,7 +15,7 @@ void ResetSingletons();
 /// use and kept for the run (until `ResetClassState`).
 template <class T>
 class Singleton {
-public:
+  public:
     static T& Instance() {
         if (!instance) {
             instance = std::make_unique<T>();
@@ -29,7 +29,7 @@ public:
 
     static void ResetClassState() { instance.reset(); }
 
-private:
+  private:
     static inline std::unique_ptr<T> instance;
     static inline bool registered_ = false;
 };

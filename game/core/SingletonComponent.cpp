@@ -13,8 +13,8 @@ std::string ShortTypeName(const char* mangledName) {
     std::string name = mangledName;
 #if defined(__GNUG__)
     int status = 0;
-    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangledName, nullptr, nullptr, &status),
-                                                     std::free);
+    std::unique_ptr<char, void (*)(void*)> demangled(
+        abi::__cxa_demangle(mangledName, nullptr, nullptr, &status), std::free);
     if (status == 0 && demangled) name = demangled.get();
 #endif
     // Drop namespaces but keep template arguments whole: "quill::Popup<quill::X>" -> "Popup<quill::X>".

@@ -22,7 +22,7 @@ std::string ShortTypeName(const char* mangledName);
 /// No creation hook of its own: a subclass that needs one writes it.
 template <class T>
 class SingletonComponent : public engine::Component {
-public:
+  public:
     static T* Instance() {
         if (T* live = instance.Get()) return live;
         engine::World* world = engine::World::Current();
@@ -34,7 +34,7 @@ public:
     /// Forgets the kept instance. Each type keeps its own; a destroyed one is forgotten anyway.
     static void ResetClassState() { instance.Reset(); }
 
-private:
+  private:
     static inline engine::WeakRef<T> instance;
 };
 

@@ -12,7 +12,7 @@ namespace quill {
 /// content and held by the data manager; the class-wide accessors read the live hub's copy. An
 /// empty id means "no picture".
 class SpriteConfig {
-public:
+  public:
     std::string SprPlay_;
     std::string SprPause_;
     std::string SprStop_;

@@ -11,10 +11,14 @@ namespace quill {
 
 namespace {
 
-engine::Random& Rng() { return engine::Random::Shared(); }
+engine::Random& Rng() {
+    return engine::Random::Shared();
+}
 
 /// The number with a leading "0" below 10.
-std::string TwoDigits(int64_t n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string TwoDigits(int64_t n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
 
 std::string Digits(int value, int width) {
     char buffer[16];
@@ -29,7 +33,8 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     size_t begin = 0;
     for (;;) {
         const size_t end = text.find(separator, begin);
-        parts.emplace_back(text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
+        parts.emplace_back(
+            text.substr(begin, end == std::string_view::npos ? std::string_view::npos : end - begin));
         if (end == std::string_view::npos) return parts;
         begin = end + 1;
     }
@@ -73,15 +78,17 @@ std::string StaticFunction::ConvertGold(double num, std::string_view free) {
     return text + goldText[index];
 }
 
-std::string StaticFunction::ConvertDateTimeToSecond(const DateTime& t) { return DateTimeToString(t); }
+std::string StaticFunction::ConvertDateTimeToSecond(const DateTime& t) {
+    return DateTimeToString(t);
+}
 
 std::string StaticFunction::ConvertDateTimeToMillisecond(const DateTime& t) {
     return DateTimeToString(t) + Digits(t.millisecond, 3);
 }
 
 std::string StaticFunction::DateTimeToString(const DateTime& t) {
-    return Digits(t.year, 4) + Digits(t.month, 2) + Digits(t.day, 2) + Digits(t.hour, 2) + Digits(t.minute, 2) +
-           Digits(t.second, 2);
+    return Digits(t.year, 4) + Digits(t.month, 2) + Digits(t.day, 2) + Digits(t.hour, 2) +
+           Digits(t.minute, 2) + Digits(t.second, 2);
 }
 
 DateTime StaticFunction::StringToDateTime(std::string_view require, const DateTime& fallBack,
@@ -89,8 +96,13 @@ DateTime StaticFunction::StringToDateTime(std::string_view require, const DateTi
     DateTime parsed;
     bool ok = require.size() == 14;
     if (ok) {
-        parsed = {ParseDigits(require, 0, 4),  ParseDigits(require, 4, 2),  ParseDigits(require, 6, 2),
-                  ParseDigits(require, 8, 2),  ParseDigits(require, 10, 2), ParseDigits(require, 12, 2), 0};
+        parsed = {ParseDigits(require, 0, 4),
+                  ParseDigits(require, 4, 2),
+                  ParseDigits(require, 6, 2),
+                  ParseDigits(require, 8, 2),
+                  ParseDigits(require, 10, 2),
+                  ParseDigits(require, 12, 2),
+                  0};
         ok = parsed.IsValid();
     }
     if (callBack) callBack(ok);
@@ -111,9 +123,13 @@ std::vector<std::string> StaticFunction::ConvertLevelOrder(std::string_view oriS
     return parts;
 }
 
-int StaticFunction::RandomInt(int min, int max) { return Rng().Range(min, max); }
+int StaticFunction::RandomInt(int min, int max) {
+    return Rng().Range(min, max);
+}
 
-float StaticFunction::RandomFloat(float min, float max) { return Rng().Range(min, max); }
+float StaticFunction::RandomFloat(float min, float max) {
+    return Rng().Range(min, max);
+}
 
 std::vector<std::string> StaticFunction::RandomStringArray(std::string_view oriStr, char splitCharacter) {
     std::vector<std::string> parts = Split(oriStr, splitCharacter);
@@ -125,11 +141,17 @@ std::vector<std::string> StaticFunction::RandomStringArray(std::string_view oriS
     return parts;
 }
 
-std::string StaticFunction::AmountToString(int64_t amount) { return std::to_string(amount < 0 ? 0 : amount); }
+std::string StaticFunction::AmountToString(int64_t amount) {
+    return std::to_string(amount < 0 ? 0 : amount);
+}
 
-std::string StaticFunction::AmountToStringX(int64_t amount) { return "x" + AmountToString(amount); }
+std::string StaticFunction::AmountToStringX(int64_t amount) {
+    return "x" + AmountToString(amount);
+}
 
-std::string StaticFunction::AmountToStringM(int64_t amount) { return std::to_string(amount) + "m"; }
+std::string StaticFunction::AmountToStringM(int64_t amount) {
+    return std::to_string(amount) + "m";
+}
 
 std::string StaticFunction::SecondToHour(double totalSecond, bool detail) {
     const int64_t s = static_cast<int64_t>(totalSecond);
@@ -155,7 +177,8 @@ std::string StaticFunction::SecondToDate(double totalSecond, bool shorten) {
     const int64_t hours = h - 24 * d;
     const int64_t m = s / 60 - 60 * h;
     const int64_t r = s % 60;
-    if (!shorten) return TwoDigits(d) + "d " + TwoDigits(hours) + "h " + TwoDigits(m) + "m " + TwoDigits(r) + "s";
+    if (!shorten)
+        return TwoDigits(d) + "d " + TwoDigits(hours) + "h " + TwoDigits(m) + "m " + TwoDigits(r) + "s";
     if (s > 86399) return TwoDigits(d) + "d " + TwoDigits(hours) + "h";
     if (s >= 3600) return TwoDigits(hours) + "h " + TwoDigits(m) + "m";
     if (s < 60) return TwoDigits(r) + "s";
@@ -190,11 +213,11 @@ std::string StaticFunction::SaveCharString(std::string_view origin, int index, c
 
 std::optional<engine::Color> StaticFunction::ParseHtmlColor(std::string_view hex) {
     static constexpr std::pair<std::string_view, const char*> kNamed[] = {
-        {"red", "#FF0000"},       {"cyan", "#00FFFF"},   {"blue", "#0000FF"},   {"darkblue", "#0000A0"},
-        {"lightblue", "#ADD8E6"}, {"purple", "#800080"}, {"yellow", "#FFFF00"}, {"lime", "#00FF00"},
-        {"fuchsia", "#FF00FF"},   {"white", "#FFFFFF"},  {"silver", "#C0C0C0"}, {"grey", "#808080"},
-        {"gray", "#808080"},      {"black", "#000000"},  {"orange", "#FFA500"}, {"brown", "#A52A2A"},
-        {"maroon", "#800000"},    {"green", "#008000"},  {"olive", "#808000"},  {"navy", "#000080"},
+        {"red", "#FF0000"},       {"cyan", "#00FFFF"},   {"blue", "#0000FF"},    {"darkblue", "#0000A0"},
+        {"lightblue", "#ADD8E6"}, {"purple", "#800080"}, {"yellow", "#FFFF00"},  {"lime", "#00FF00"},
+        {"fuchsia", "#FF00FF"},   {"white", "#FFFFFF"},  {"silver", "#C0C0C0"},  {"grey", "#808080"},
+        {"gray", "#808080"},      {"black", "#000000"},  {"orange", "#FFA500"},  {"brown", "#A52A2A"},
+        {"maroon", "#800000"},    {"green", "#008000"},  {"olive", "#808000"},   {"navy", "#000080"},
         {"teal", "#008080"},      {"aqua", "#00FFFF"},   {"magenta", "#FF00FF"},
     };
     if (hex.empty()) return std::nullopt;
@@ -237,7 +260,8 @@ engine::Vec2 StaticFunction::RandomBetween2Point(engine::Vec2 p0, engine::Vec2 p
     const float hi = (RanVecVal_ + 1) * 0.25f;
     RanVecVal_ = std::fmod(RanVecVal_ + 1, 4.0f);
     const float t = Rng().Range(lo, hi);
-    engine::Log::Debug("X: " + std::to_string(t) + " Min: " + std::to_string(lo) + " Max: " + std::to_string(hi));
+    engine::Log::Debug("X: " + std::to_string(t) + " Min: " + std::to_string(lo) +
+                       " Max: " + std::to_string(hi));
     return p0 + (p1 - p0) * t;
 }
 
@@ -249,6 +273,8 @@ NumbericParabolEquation StaticFunction::BuffEquation(float midX, float midY, flo
     return NumbericParabolEquation(midX, midY, maxX, maxY);
 }
 
-void StaticFunction::ResetClassState() { RanVecVal_ = 0.0f; }
+void StaticFunction::ResetClassState() {
+    RanVecVal_ = 0.0f;
+}
 
 }  // namespace quill

@@ -19,7 +19,7 @@ namespace quill {
 /// texts, and random numbers from the shared random source (`engine::Random::Shared()`, seed it
 /// for repeatable runs).
 class StaticFunction {
-public:
+  public:
     /// Money suffixes by power of 1000. There is no "j": 10^30 is "k".
     static constexpr std::array<const char*, 14> goldText = {"",  "a", "b", "c", "d", "e", "f",
                                                              "g", "h", "i", "k", "l", "m", "n"};
@@ -96,7 +96,7 @@ public:
     static float RanVecVal() { return RanVecVal_; }
     static void ResetClassState();
 
-private:
+  private:
     static inline float RanVecVal_ = 0.0f;
 };
 

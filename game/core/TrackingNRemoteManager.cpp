@@ -9,7 +9,8 @@ namespace quill {
 
 TrackingNRemoteManager::TrackingNRemoteManager() : backend_(std::make_unique<LogAnalytics>()) {}
 
-TrackingNRemoteManager::TrackingNRemoteManager(std::unique_ptr<Analytics> backend) : backend_(std::move(backend)) {
+TrackingNRemoteManager::TrackingNRemoteManager(std::unique_ptr<Analytics> backend)
+    : backend_(std::move(backend)) {
     if (!backend_) backend_ = std::make_unique<LogAnalytics>();
 }
 
@@ -27,9 +28,13 @@ void TrackingNRemoteManager::DoTracking(std::string_view key, const std::vector<
     backend_->LogEvent(key, params);
 }
 
-int TrackingNRemoteManager::GetIntegerValue(std::string_view, int defaultValue) const { return defaultValue; }
+int TrackingNRemoteManager::GetIntegerValue(std::string_view, int defaultValue) const {
+    return defaultValue;
+}
 
-float TrackingNRemoteManager::GetFloatValue(std::string_view, float defaultValue) const { return defaultValue; }
+float TrackingNRemoteManager::GetFloatValue(std::string_view, float defaultValue) const {
+    return defaultValue;
+}
 
 std::string TrackingNRemoteManager::GetStringValue(std::string_view, std::string_view defaultValue) const {
     return std::string(defaultValue);

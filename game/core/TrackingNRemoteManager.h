@@ -14,7 +14,7 @@ namespace quill {
 /// `LogAnalytics` unless another is installed). Remote configuration values are not fetched: the
 /// getters return their defaults.
 class TrackingNRemoteManager : public engine::Component {
-public:
+  public:
     TrackingNRemoteManager();
     explicit TrackingNRemoteManager(std::unique_ptr<Analytics> backend);
 
@@ -31,7 +31,7 @@ public:
     float GetFloatValue(std::string_view field, float defaultValue) const;
     std::string GetStringValue(std::string_view field, std::string_view defaultValue) const;
 
-private:
+  private:
     std::unique_ptr<Analytics> backend_;  // never null
 };
 

@@ -12,7 +12,7 @@ namespace quill {
 /// buttons' focus list. The lists are class-wide and outlive the manager: components that join
 /// them also leave them (a destroyed one is dropped).
 class UIManager : public engine::Component {
-public:
+  public:
     /// Run every frame, first: sliding panels join while they slide.
     static inline engine::CallbackList UIMovementAction_;
     /// Run every frame, second: tab buttons join while their focus effect runs.
@@ -32,7 +32,7 @@ public:
 
     static void ResetClassState();
 
-private:
+  private:
     static inline engine::WeakRef<UIManager> Instance_;
 
     std::function<void()> btnShowMapFocusOnStart_;

@@ -33,7 +33,8 @@ TEST(CoreContentTest, ShippedLevelFitsTheFirstLoop) {
         EXPECT_EQ(m.ListIncomeUpgrade_.back().Price_, -1);
         EXPECT_EQ(m.ListProductUpgrade_.back().Price_, -1);
         for (size_t i = 2; i + 1 < m.ListIncomeUpgrade_.size(); ++i) {
-            EXPECT_GT(m.ListIncomeUpgrade_[i].Price_, 1.5 * m.ListIncomeUpgrade_[i - 1].Price_) << "row " << i;
+            EXPECT_GT(m.ListIncomeUpgrade_[i].Price_, 1.5 * m.ListIncomeUpgrade_[i - 1].Price_)
+                << "row " << i;
         }
     }
     // The tutorial pays the first machine and the first farm zone (both priced by machine 1)
@@ -55,7 +56,7 @@ TEST(CoreContentTest, ShippedLevelFitsTheFirstLoop) {
 
 /// A copy of the shipped content in a fresh temporary folder, with one file's text edited.
 class BrokenContent : public ::testing::Test {
-protected:
+  protected:
     BrokenContent() {
         dir_ = fs::temp_directory_path() /
                ("quill_core_content_" + std::to_string(engine::Random(std::random_device{}()).NextU32()));
@@ -103,8 +104,8 @@ TEST_F(BrokenContent, ErrorNamesFileAndField) {
     const Breakage cases[] = {
         {"levels/level_0.json", ", \"machines/icecream_blender.json\"", "", "_ListFunctionalAreaConfig"},
         {"levels/level_0.json", "\"machines/caramel_blender.json\"", "\"\"", "_ListFunctionalAreaConfig[2]"},
-        {"levels/level_0.json", "machines/caramel_blender.json", "machines/missing.json", "_ListFunctionalAreaConfig[2]",
-         "missing.json"},
+        {"levels/level_0.json", "machines/caramel_blender.json", "machines/missing.json",
+         "_ListFunctionalAreaConfig[2]", "missing.json"},
         {"levels/level_0.json", "\"_NextLevel\": -1", "\"_NextLevel\": 3", "_NextLevel"},
         {"levels/level_0.json", "\"_PayOffConfig\": \"paydesks/cash_desk.json\"", "\"_PayOffConfig\": \"\"",
          "_PayOffConfig"},
@@ -112,12 +113,16 @@ TEST_F(BrokenContent, ErrorNamesFileAndField) {
         {"machines/jelly_blender.json", "\"_ID\": \"1\"", "\"_ID\": \"2\"", "_ID"},
         {"machines/jelly_blender.json", "\"_IngredientsPerProduct\": 3", "\"_IngredientPerProduct\": 3",
          "_IngredientsPerProduct"},
-        {"machines/caramel_blender.json", "\"_ListIncomeUpgrade\"", "\"_ListIncomeUpgradeOld\"", "_ListIncomeUpgrade"},
-        {"machines/icecream_blender.json", "\"_Duration\": 2.8", "\"_Duration\": 0", "_ListProductUpgrade[2]._Duration"},
-        {"machines/icecream_blender.json", "\"_Income\": 160", "\"_Income\": \"160\"", "_ListIncomeUpgrade[0]._Income"},
+        {"machines/caramel_blender.json", "\"_ListIncomeUpgrade\"", "\"_ListIncomeUpgradeOld\"",
+         "_ListIncomeUpgrade"},
+        {"machines/icecream_blender.json", "\"_Duration\": 2.8", "\"_Duration\": 0",
+         "_ListProductUpgrade[2]._Duration"},
+        {"machines/icecream_blender.json", "\"_Income\": 160", "\"_Income\": \"160\"",
+         "_ListIncomeUpgrade[0]._Income"},
         {"paydesks/cash_desk.json", "\"_ListStaffUpgrade\"", "\"_Staff\"", "_ListStaffUpgrade"},
         {"game.json", "\"#FDAF2F\"", "\"#FDAF2\"", "_ClrTabOn"},
-        {"game.json", "\"_ProductionMotionTime\": 0.5", "\"_ProductionMotionTime\": 0", "_ProductionMotionTime"},
+        {"game.json", "\"_ProductionMotionTime\": 0.5", "\"_ProductionMotionTime\": 0",
+         "_ProductionMotionTime"},
         {"sprites.json", ", \"Product_3\"", "", "_ListProductSprite"},
         {"sprites.json", "\"_SprPlay\": \"Icon_Play\"", "\"_SprPlay\": \"\"", "_SprPlay"},
         {"sprites.json", "\"Tree_1\"", "\"Tree_01\"", "_ListTreeSprite[1]._ListTreeSprite[1]"},

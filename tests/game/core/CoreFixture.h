@@ -30,7 +30,7 @@ inline CoreContent LoadShippedContent() {
 /// in-memory preference store, a log capture, and (on request) the hub built from the shipped
 /// content with recording analytics.
 class CoreFixture : public ::testing::Test {
-protected:
+  protected:
     CoreFixture() {
         game::ResetRunState();
         engine::Random::Shared().Seed(1234);

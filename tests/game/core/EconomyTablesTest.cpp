@@ -15,7 +15,8 @@ FunctionalAreaConfig TenRowMachine() {
     FunctionalAreaConfig m;
     m.ID_ = "2";
     m.IngredientsPerProduct_ = 3;
-    for (int i = 0; i < 10; ++i) m.AddIncomeLevel(i, i == 9 ? -1 : 100 * (i + 1) * (i + 1), 10 + i, i == 3 ? "50_1" : "");
+    for (int i = 0; i < 10; ++i)
+        m.AddIncomeLevel(i, i == 9 ? -1 : 100 * (i + 1) * (i + 1), 10 + i, i == 3 ? "50_1" : "");
     for (int i = 0; i < 5; ++i) {
         FunctionalAreaDuration row;
         row.Level_ = i;

@@ -25,9 +25,10 @@ using test::TestWorld;
 const int kLoadingFrame = 1 + static_cast<int>(std::lround(GM::kLoadingSceneDelay / TestWorld::kFrame));
 
 class StartUpTest : public CoreFixture {
-protected:
+  protected:
     StartUpTest() {
-        world->RegisterScene(GM::kLoadingScene, [this](engine::World&, engine::Scene&) { ++loadingSceneBuilt; });
+        world->RegisterScene(GM::kLoadingScene,
+                             [this](engine::World&, engine::Scene&) { ++loadingSceneBuilt; });
     }
     bool OnLoadingScene() { return world->ActiveScene().Name() == GM::kLoadingScene; }
 
@@ -115,7 +116,8 @@ TEST_F(CoreFixture, LanguagePreference) {
 TEST_F(CoreFixture, ServicesThroughTheHub) {
     BuildHub();
     int rewarded = 0;
-    GM::ShowRewardAds("BONUS_MONEY", [&] { ++rewarded; }, [] { FAIL() << "placeholder adverts do not fail"; });
+    GM::ShowRewardAds(
+        "BONUS_MONEY", [&] { ++rewarded; }, [] { FAIL() << "placeholder adverts do not fail"; });
     EXPECT_EQ(rewarded, 1);
     EXPECT_EQ(analytics->Count("SHOW_REWARD_BONUS_MONEY"), 1);
 

@@ -15,7 +15,8 @@ struct Listener : engine::Component {
     void OnEnemyDead(const std::any& data) {
         ++calls;
         if (const int* n = std::any_cast<int>(&data)) last = *n;
-        if (leaveOnCall) Observer::Instance().RemoveObserver("EnemyDead", CallBackObserver(*this, &Listener::OnEnemyDead));
+        if (leaveOnCall)
+            Observer::Instance().RemoveObserver("EnemyDead", CallBackObserver(*this, &Listener::OnEnemyDead));
     }
     void OnOther(const std::any&) { ++others; }
     int calls = 0;

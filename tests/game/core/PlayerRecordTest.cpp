@@ -32,8 +32,19 @@ const std::vector<std::string> kLevelKeys = {
 };
 
 std::vector<std::string> RecordKeys(int levelRecords) {
-    std::vector<std::string> keys = {"_ID",   "_Name", "_Level",      "_LevelStar", "_Money", "_Diamond", "_Gold",
-                                     "_Card", "_Star", "_SkillPoint", "_Exp",       "_OnTutorial", "_ListLevelUpdateData"};
+    std::vector<std::string> keys = {"_ID",
+                                     "_Name",
+                                     "_Level",
+                                     "_LevelStar",
+                                     "_Money",
+                                     "_Diamond",
+                                     "_Gold",
+                                     "_Card",
+                                     "_Star",
+                                     "_SkillPoint",
+                                     "_Exp",
+                                     "_OnTutorial",
+                                     "_ListLevelUpdateData"};
     for (int i = 0; i < levelRecords; ++i) keys.insert(keys.end(), kLevelKeys.begin(), kLevelKeys.end());
     return keys;
 }
@@ -123,13 +134,14 @@ TEST_F(CoreFixture, DamagedSaveIsKeptAsideAndReported) {
     const std::string valid = StoredRecord(99);
     std::string wrongLevel = valid;
     wrongLevel.replace(wrongLevel.find("\"_Level\":0"), 10, "\"_Level\":5");
-    std::string noLevels = valid.substr(0, valid.find("\"_ListLevelUpdateData\"")) + "\"_ListLevelUpdateData\":[]}";
+    std::string noLevels =
+        valid.substr(0, valid.find("\"_ListLevelUpdateData\"")) + "\"_ListLevelUpdateData\":[]}";
     const std::string damaged[] = {
-        valid.substr(0, valid.size() / 2),                  // cut short
-        "{\"_Money\":\"lots\"}",                            // wrong type
-        "[1,2,3]",                                          // not a record
-        wrongLevel,                                         // a level the game does not have
-        noLevels,                                           // no level record to play
+        valid.substr(0, valid.size() / 2),  // cut short
+        "{\"_Money\":\"lots\"}",            // wrong type
+        "[1,2,3]",                          // not a record
+        wrongLevel,                         // a level the game does not have
+        noLevels,                           // no level record to play
     };
     for (const std::string& text : damaged) {
         SCOPED_TRACE(text);

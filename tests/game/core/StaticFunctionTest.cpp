@@ -13,7 +13,7 @@ namespace quill {
 namespace {
 
 class StaticFunctionTest : public ::testing::Test {
-protected:
+  protected:
     StaticFunctionTest() {
         game::ResetRunState();
         engine::Random::Shared().Seed(99);
@@ -31,30 +31,31 @@ TEST_F(StaticFunctionTest, ConvertGoldTable) {
     const GoldCase cases[] = {
         {0, "Free", "Free"},
         {0, "", "0"},
-        {0.04, "Free", "Free"},       // rounds to 0
+        {0.04, "Free", "Free"},  // rounds to 0
         {-5, "Free", "Free"},
         {-5, "", "-5"},
         {950, "Free", "950"},
         {999.94, "", "999.9"},
         {1000, "Free", "1a"},
         {1500, "", "1.5a"},
-        {1050, "", "1a"},             // 10.5 once scaled: halves to even
-        {1250, "", "1.2a"},           // halves to even
-        {1350, "", "1.4a"},           // halves to even, upward
-        {999960, "", "1000a"},        // rounds up past 1000 without taking the next suffix
+        {1050, "", "1a"},       // 10.5 once scaled: halves to even
+        {1250, "", "1.2a"},     // halves to even
+        {1350, "", "1.4a"},     // halves to even, upward
+        {999960, "", "1000a"},  // rounds up past 1000 without taking the next suffix
         {1250000, "", "1.2b"},
         {2000000, "Free", "2b"},
         {12.25, "", "12.2"},
         {1e27, "", "1i"},
-        {1e30, "", "1k"},             // no "j"
+        {1e30, "", "1k"},  // no "j"
         {2e33, "", "2l"},
         {1.5e36, "", "1.5m"},
         {3e39, "", "3n"},
-        {1e42, "", "1000n"},          // past the table: the last suffix, the number keeps growing
+        {1e42, "", "1000n"},  // past the table: the last suffix, the number keeps growing
         {2.5e45, "", "2500000n"},
     };
     for (const GoldCase& c : cases) {
-        EXPECT_EQ(StaticFunction::ConvertGold(c.num, c.free), c.text) << "num " << c.num << " free '" << c.free << "'";
+        EXPECT_EQ(StaticFunction::ConvertGold(c.num, c.free), c.text)
+            << "num " << c.num << " free '" << c.free << "'";
     }
     EXPECT_EQ(StaticFunction::ConvertGold(400), "400");
 }
@@ -103,9 +104,11 @@ TEST_F(StaticFunctionTest, DateTextsAndParsing) {
         ++calls;
         outcome = ok;
     };
-    EXPECT_EQ(StaticFunction::StringToDateTime("20240307090502", fallBack, record), (DateTime{2024, 3, 7, 9, 5, 2, 0}));
+    EXPECT_EQ(StaticFunction::StringToDateTime("20240307090502", fallBack, record),
+              (DateTime{2024, 3, 7, 9, 5, 2, 0}));
     EXPECT_TRUE(outcome);
-    EXPECT_EQ(StaticFunction::StringToBeginOfDay("20240307090502", fallBack, record), (DateTime{2024, 3, 7, 0, 0, 0, 0}));
+    EXPECT_EQ(StaticFunction::StringToBeginOfDay("20240307090502", fallBack, record),
+              (DateTime{2024, 3, 7, 0, 0, 0, 0}));
     EXPECT_TRUE(outcome);
     EXPECT_EQ(calls, 2);
 
@@ -115,7 +118,8 @@ TEST_F(StaticFunctionTest, DateTextsAndParsing) {
         EXPECT_EQ(StaticFunction::StringToDateTime(bad, fallBack, record), fallBack) << bad;
         EXPECT_FALSE(outcome) << bad;
     }
-    EXPECT_EQ(StaticFunction::StringToDateTime("20240229235959", fallBack), (DateTime{2024, 2, 29, 23, 59, 59, 0}));
+    EXPECT_EQ(StaticFunction::StringToDateTime("20240229235959", fallBack),
+              (DateTime{2024, 2, 29, 23, 59, 59, 0}));
 }
 
 TEST_F(StaticFunctionTest, RandomStringArrayKeepsEveryPart) {
@@ -196,7 +200,7 @@ TEST_F(StaticFunctionTest, ParabolaThroughTwoPoints) {
     EXPECT_NEAR(curve.GetValue(0), 0.0f, 1e-6f);
     EXPECT_NEAR(curve.GetValue(5), 0.2f, 1e-5f);
     EXPECT_NEAR(curve.GetValue(10), 1.0f, 1e-5f);
-    EXPECT_TRUE(curve.CheckEquality(10));   // a chance of 1
+    EXPECT_TRUE(curve.CheckEquality(10));  // a chance of 1
     EXPECT_FALSE(curve.CheckEquality(1));  // GetValue(1) is below 0: never
 
     // x values below 1 are raised to 1 first.
