@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/core/Vec3.h"
+#include "engine/sequence/Behaviour.h"
+#include "engine/sequence/Ease.h"
+#include "engine/sequence/Tween.h"
+
+namespace engine {
+class CircleCollider;
+class Entity;
+class SpriteRenderer;
+}  // namespace engine
+
+namespace quill {
+
+/// A pooled item lying on the floor or jumping onto it: an ingredient ("Ing_" + line id), money
+/// ("Money_" + amount) or diamonds ("Diamond_" + amount). It becomes collectable when it lands,
+/// and flies into whoever picks it up, handing over its id followed by "_1".
+///
+/// The drop's entity is tagged "DropObject" and carries a dynamic body (no gravity) and a circle
+/// trigger (`collider`), which is off while the drop flies. On landing it asks every chef's
+/// collect area whether it lies inside (`ChefCollectArea::CheckDropInside`).
+class DropObject : public engine::Behaviour {
+public:
+    using PickUpCallback = std::function<void(const std::string&)>;
+    using Action = std::function<void()>;
+
+    /// Seconds of the flight to a receiver.
+    static constexpr float kPickUpTime = 0.1f;
+    /// Seconds between the safety checks that switch a lost collider back on.
+    static constexpr float kCheckColliderPeriod = 3;
+    /// Real seconds after landing before a mergeable drop's collider comes back.
+    static constexpr float kMergeableColliderDelay = 0.05f;
+    /// Largest angle in degrees a thrown drop turns off its direction when asked for a random angle.
+    static constexpr float kRandomAngleRange = 30;
+
+    // --- Scene ---------------------------------------------------------------------------
+    /// The drop's picture; may be null.
+    engine::SpriteRenderer* Sprite_ = nullptr;
+    /// The circle trigger; off while flying. May be null (the drop is then never noticed by areas).
+    engine::CircleCollider* collider = nullptr;
+    /// Physics layers searched for other drops when merging.
+    uint32_t TargetMerge_ = 0;
+    /// World units: scatter radius of a drop dropped without a direction.
+    float randomRadius = 1.5f;
+    /// World units: height of the landing jump.
+    float jumpPower = 2.5f;
+    /// Seconds: length of the landing jump.
+    float duration = 0.8f;
+    engine::Ease ease = engine::Ease::OutQuad;
+
+    // --- Properties ----------------------------------------------------------------------
+    const std::string& Id() const { return Id_; }
+    /// Units the drop stands for.
+    int Amount() const { return Amount_; }
+    /// Landed and collectable.
+    bool AllowMove() const { return allowMove; }
+    bool Mergable() const { return Mergable_; }
+    /// Already handed over.
+    bool Picked() const { return picked; }
+
+    // --- Operations ----------------------------------------------------------------------
+    /// Sets the id and amount and the picture of its kind (ingredient of the line, money, diamond).
+    void SetData(const std::string& id, int amount);
+    /// Jumps to `targetCenter` plus a random offset of 0.4 to 1 `randomRadius`.
+    void Drop(engine::Vec3 targetCenter);
+    /// Jumps to `targetCenter + Direction` (turned by up to 30 degrees either way when
+    /// `RandomAngel`); `EndDrop` (may be empty) runs after landing.
+    void Drop(engine::Vec3 targetCenter, engine::Vec3 Direction, bool RandomAngel, Action EndDrop);
+    /// Makes a drop placed without a jump collectable where it lies.
+    void Collectable();
+    /// Flies to `ownerPickUp`'s present position in 0.1 s, then calls `CallBack` with the id
+    /// followed by "_1" and goes back to its pool. Nothing while the drop is still flying.
+    virtual void PickUp(engine::Entity& ownerPickUp, PickUpCallback CallBack);
+    /// Shows the amount (a pile's text; nothing for a single drop).
+    virtual void SetAmount() {}
+    /// Makes the drop visible and collectable (piles).
+    virtual void ShowRender() {}
+
+    void Awake() override;
+    void OnDisable() override;
+
+protected:
+    /// Back to the pool this kind of drop came from.
+    virtual void ReturnToPool();
+    /// Landing: collectable, the chef's area asked, the collider back.
+    void Landed(const Action& endDrop);
+    void SetColliderOn(bool on);
+    /// Stops the flight to a receiver or to the ground.
+    void StopMove();
+
+    std::string Id_;
+    int Amount_ = 0;
+    bool Mergable_ = false;
+    bool allowMove = false;
+    bool picked = false;
+    engine::Tween moveTween;
+
+private:
+    void CheckCollider();
+    void StartCheckCollider();
+    void AskChefAreas();
+};
+
+}  // namespace quill
