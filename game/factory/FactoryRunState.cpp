@@ -1,12 +1,14 @@
 #include "game/factory/FactoryRunState.h"
 
 #include "game/core/RunState.h"
+#include "game/factory/ProductZoneController.h"
 
 namespace quill::game {
 
 void ResetFactoryRunState() {
     ResetRunState();
-    // Factory floor.
+    // Factory floor: one line per class with class-wide fields.
+    ProductZoneController::ResetClassState();
 }
 
 }  // namespace quill::game
