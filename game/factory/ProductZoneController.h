@@ -19,6 +19,7 @@ namespace engine {
 class Animator;
 class UiImage;
 class UiLabel;
+class Scene;
 class UiRect;
 class World;
 }  // namespace engine
@@ -33,6 +34,7 @@ class EnemyZoneUnlock;
 class FactoryMissionController;
 class FunctionalAreaController;
 class MapNode;
+class PayOffController;
 class PopupBonusController;
 class RippleEffect2;
 class TutorialController;
@@ -56,9 +58,9 @@ using StockMap = std::map<int, int>;
 /// puts them back to their start values.
 class ProductZoneController : public engine::Behaviour {
 public:
-    /// Builds one pooled object (a fresh copy at the scene root) in `world`; the pool activates,
-    /// deactivates and destroys it.
-    using EntityTemplate = std::function<engine::Entity&(engine::World& world)>;
+    /// Builds one object as a new root entity of `scene`; a pool then activates, deactivates and
+    /// destroys it.
+    using EntityTemplate = std::function<engine::Entity&(engine::World& world, engine::Scene& scene)>;
     using Pool = engine::ObjectPool<engine::WeakRef<engine::Entity>>;
 
     ProductZoneController();
@@ -71,8 +73,8 @@ public:
     GroupFunctinalArea ProductString1_;
     GroupFunctinalArea ProductString2_;
     GroupFunctinalArea ProductString3_;
-    /// The cash desk; empty until the level has one. Scene.
-    FunctionalAreaController* PayOff_ = nullptr;
+    /// The cash desk. Scene; may be empty (served guests then leave without paying).
+    PayOffController* PayOff_ = nullptr;
     /// The node where a new guest enters the walk graph. Scene.
     MapNode* Entry1_ = nullptr;
     /// The node in whose patch new guests appear and where leaving guests go back to the pool. Scene.
@@ -176,7 +178,7 @@ public:
     static ProductZoneController* Ins() { return Ins_.Get(); }
     static quill::ChefController* ChefController();
     static engine::Entity* MovingGroup();
-    static FunctionalAreaController* PayOff();
+    static PayOffController* PayOff();
     static quill::TutorialController* TutorialController();
     static UpgradePanelController* TaskPanel();
     static UpgradePanelController* DeskPanel();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/core/Entity.h"
@@ -17,11 +18,12 @@ class FunctionalAreaController;
 class MapNode;
 class ProductZoneController;
 
-/// A pooled guest. This form covers what the factory floor calls on: the order (which line, how
-/// many products, which guest type), the hand slots that hold served products, the payment, and a
-/// shortcut walk: sent to an area, the guest steps onto the area's waiting node at the next physics
-/// step and joins its queue. Sent to no area (no cash desk in the level yet) it leaves at once and
-/// goes back to the pool. The full walk over the node graph replaces the shortcut.
+/// A pooled guest. This form covers what the factory floor and the cash desk call on: the order
+/// (which line, how many products, which guest type), the hand slots that hold served products,
+/// the payment, and a shortcut walk: sent to a node, the guest steps onto a random point of it at
+/// the next physics step, then joins the queue of the area it was sent to; arriving at the level's
+/// spawn zone it goes back to the pool. Sent to no area (a level without a cash desk) it leaves
+/// the floor after a second. The full walk over the node graph replaces the shortcut.
 class GuestController : public engine::Behaviour {
 public:
     /// Anchor above the guest where the service ring and income text are shown. Template.
@@ -42,6 +44,16 @@ public:
     void SetEntry(MapNode* node, FunctionalAreaController* queueArea);
     /// Sends the guest from `startNode` to `desArea`'s waiting node (an empty area: out of the level).
     void SetFunctionalZone(MapNode* startNode, FunctionalAreaController* desArea);
+    /// Sends the guest from `startNode` to `finalNode`; the spawn zone releases it to the pool.
+    void SetMapNode(MapNode* startNode, MapNode* finalNode);
+    /// The order as rich text: the product's icon tag and the count asked for.
+    std::string GetStringOrder() const;
+    /// A special guest's reward on paying: a diamond drop ("Diamond_2" for an Influencer,
+    /// "Diamond_3" for a Magican) at the guest; nothing for a casual guest.
+    void BonusReward();
+    /// The body shape off (while served at the desk) and on again.
+    void TurnOffPhysic();
+    void TurnOnPhysic();
 
     /// The first hand slot without a child; the guest's own entity when all three hold something.
     engine::Entity* GetEmptyRoot() const;
@@ -67,14 +79,16 @@ public:
     void OnDisable() override;
 
 private:
-    /// One physics step after being sent: onto the waiting node, then the arrival.
+    /// One physics step after being sent: onto the final node, then the arrival.
     void MoveSequence();
+    void SendTo(MapNode* finalNode);
     void Arrive();
     void Leave();
 
     ProductZoneController* ProductZone_ = nullptr;
     FunctionalAreaController* DestinationArea_ = nullptr;
     MapNode* StartNode_ = nullptr;
+    MapNode* FinalNode_ = nullptr;
     int ProductID_ = 0;
     GameEnum::GuestType GuestType_ = GameEnum::GuestType::Casual;
     int RequireAmount_ = 1;
