@@ -54,7 +54,9 @@ public:
     engine::Ease ease = engine::Ease::OutQuad;
 
     // --- Properties ----------------------------------------------------------------------
-    const std::string& Id() const { return Id_; }
+    /// The drop id ("Ing_1", "Money_12", "Diamond_2"). Not `Id()`: that name is the engine
+    /// object's identity, which weak handles and callback lists read.
+    const std::string& DropId() const { return Id_; }
     /// Units the drop stands for.
     int Amount() const { return Amount_; }
     /// Landed and collectable.
@@ -92,6 +94,8 @@ protected:
     void SetColliderOn(bool on);
     /// Stops the flight to a receiver or to the ground.
     void StopMove();
+    /// Asks every chef's collect area whether this drop lies inside it (and so is received).
+    void AskChefAreas();
 
     std::string Id_;
     int Amount_ = 0;
@@ -103,7 +107,6 @@ protected:
 private:
     void CheckCollider();
     void StartCheckCollider();
-    void AskChefAreas();
 };
 
 }  // namespace quill
