@@ -112,7 +112,6 @@ void AddBall(engine::World& world, engine::Scene& scene, int index, const char* 
     ball.GetTransform().SetPosition(engine::Vec3(start));
     ball.AddComponent<engine::Body>(engine::BodyType::Dynamic);
     ball.AddComponent<engine::CircleCollider>(kBallRadius);
-    ball.AddComponent<engine::PhysicsEventLogger>();
     engine::Entity& visual = ball.CreateChild("Visual");
     auto& renderer = visual.AddComponent<engine::SpriteRenderer>(sprite);
     renderer.SetSize(engine::Vec2(2 * kBallRadius, 2 * kBallRadius));

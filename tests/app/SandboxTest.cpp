@@ -6,14 +6,16 @@
 #include <memory>
 #include <string>
 
+#include "app/App.h"
 #include "app/Sandboxes.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 #include "engine/render/HeadlessRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SdlTextCache.h"
-#include "engine/ui/UiSystem.h"
+#include "engine/ui/Ui.h"
 
 // The sandboxes run as `quill --sandbox NAME` runs them headless: the scene loaded by name, a
 // render device on the render service, the UI sized to the 540 x 960 window, 1/70 s frames.
@@ -28,6 +30,7 @@ const engine::Vec2 kWindow{540, 960};
 class SandboxRun {
 public:
     SandboxRun(const std::string& sandbox, engine::RenderDevice& device) {
+        world_.Service<engine::Input>();
         world_.Service<engine::RenderSystem>().SetDevice(&device);
         world_.Service<engine::UiSystem>().SetScreenSize(kWindow);
         RegisterSandboxes(world_);
@@ -36,11 +39,17 @@ public:
 
     bool Loaded() const { return loaded_; }
     engine::World& World() { return world_; }
-    void TickSeconds(double seconds) {
-        for (int frames = static_cast<int>(seconds / kFrame + 0.5); frames > 0; --frames) world_.Tick(kFrame);
-    }
+    void TickSeconds(double seconds) { TickFrames(static_cast<int>(seconds / kFrame + 0.5)); }
     void TickFrames(int frames) {
-        for (; frames > 0; --frames) world_.Tick(kFrame);
+        for (; frames > 0; --frames) {
+            world_.Tick(kFrame);
+            world_.Service<engine::Input>().EndFrame();
+        }
+    }
+    /// A mouse event at `position` (screen pixels), handled in the next frame.
+    void Pointer(engine::PointerEvent::Phase phase, engine::Vec2 position) {
+        world_.Service<engine::Input>().PushPointer({0, phase, position});
+        TickFrames(1);
     }
 
 private:
@@ -71,14 +80,64 @@ TEST_P(EverySandbox, RunsTwoSecondsAndDrawsWithoutComplaints) {
 INSTANTIATE_TEST_SUITE_P(Sandboxes, EverySandbox,
                          ::testing::Values("sprites", "text", "physics", "ui", "anim", "audio"));
 
-TEST(PhysicsSandbox, ReportsEntersExitsAndCollisionsWithinThreeSeconds) {
+// The command-line check of the physics sandbox: `quill --sandbox physics --headless --seconds 3`.
+TEST(PhysicsSandbox, AHeadlessRunOfThreeSecondsLogsEntersExitsAndCollisions) {
     engine::CapturingLogSink log;
+    AppOptions options;
+    options.headless = true;
+    options.seconds = 3.0;
+    options.sandbox = "physics";
+    EXPECT_EQ(App(options).Run(), 0);
+    EXPECT_GE(log.Count(engine::LogLevel::Info, "enter pad"), 1);
+    EXPECT_GE(log.Count(engine::LogLevel::Info, "exit pad"), 1);
+    EXPECT_GE(log.Count(engine::LogLevel::Info, "collision fence"), 1);
+    EXPECT_EQ(Problems(log), "");
+}
+
+engine::UiRect& UiNode(engine::World& world, const char* path) {
+    auto* canvas = world.FindFirst<engine::UiCanvasComponent>();
+    EXPECT_TRUE(canvas);
+    engine::UiRect* node = canvas ? canvas->Canvas().Root().Find(path) : nullptr;
+    EXPECT_TRUE(node) << path;
+    return *node;
+}
+
+std::string LabelText(engine::World& world, const char* path) { return UiNode(world, path).Get<engine::UiLabel>()->Text(); }
+
+TEST(UiSandbox, AnswersTapsHoldsAndDragsOfThePointer) {
     engine::HeadlessRenderDevice device(kWindow);
-    SandboxRun run("physics", device);
-    run.TickSeconds(3.0);
-    EXPECT_GE(log.Count(engine::LogLevel::Info, "enter "), 1);
-    EXPECT_GE(log.Count(engine::LogLevel::Info, "exit "), 1);
-    EXPECT_GE(log.Count(engine::LogLevel::Info, "collision "), 1);
+    SandboxRun run("ui", device);
+    run.TickFrames(2);
+    using Phase = engine::PointerEvent::Phase;
+    engine::World& world = run.World();
+
+    const engine::Vec2 tap = UiNode(world, "Tap").ScreenRect().Center();
+    run.Pointer(Phase::Down, tap);
+    run.Pointer(Phase::Up, tap);
+    EXPECT_EQ(LabelText(world, "TapCount"), "taps: 1");
+
+    // Held for a second: the first hold action after 0.3 s, then one every 0.1 s.
+    const engine::Vec2 hold = UiNode(world, "Hold").ScreenRect().Center();
+    run.Pointer(Phase::Down, hold);
+    run.TickSeconds(1.0);
+    EXPECT_NE(LabelText(world, "HoldCount").find("(down)"), std::string::npos);
+    run.Pointer(Phase::Up, hold);
+    EXPECT_EQ(LabelText(world, "HoldCount"), "held: 8");
+
+    // The knob follows the drag but stays on the base (screen y points down, the stick's y up), and
+    // springs back on release.
+    engine::UiRect& knob = UiNode(world, "Joystick/Knob");
+    const engine::Vec2 centre = UiNode(world, "Joystick").ScreenRect().Center();
+    run.Pointer(Phase::Down, centre);
+    run.Pointer(Phase::Drag, centre + engine::Vec2(30, 0));
+    EXPECT_GT(knob.AnchoredPosition().x, 0.0f);
+    EXPECT_LT(knob.AnchoredPosition().x, 110.0f);
+    run.Pointer(Phase::Drag, centre + engine::Vec2(0, 400));
+    EXPECT_NEAR(knob.AnchoredPosition().y, -110.0f, 0.01f);
+    EXPECT_EQ(LabelText(world, "StickValue"), "stick: 0.00, -1.00");
+    run.Pointer(Phase::Up, centre + engine::Vec2(0, 400));
+    EXPECT_EQ(knob.AnchoredPosition(), engine::Vec2(0, 0));
+    EXPECT_EQ(LabelText(world, "StickValue"), "stick: 0.00, 0.00");
 }
 
 // --- Golden screenshots -------------------------------------------------------------------------
