@@ -43,7 +43,7 @@ const char* SpriteFor(const std::string& controller) {
 /// with the controller, the state being played (transitions of the data included) and the last
 /// animation event heard.
 class StateCycler : public engine::Behaviour {
-public:
+  public:
     StateCycler(std::string controller, engine::RichTextRenderer& label)
         : controller_(std::move(controller)), label_(label) {}
 
@@ -61,7 +61,7 @@ public:
         ShowLabel();
     }
 
-private:
+  private:
     engine::Sequence Cycle() {
         auto* animator = GetEntity().GetComponent<engine::Animator>();
         const engine::AnimatorController& controller = *animator->Controller();
@@ -106,7 +106,8 @@ void AddCell(engine::World& world, engine::Scene& scene, const engine::Animation
     auto& renderer = picture.AddComponent<engine::SpriteRenderer>(sprite);
 
     auto& animator = root.AddComponent<engine::Animator>(library.Controller(name));
-    animator.SetAlphaSink([&renderer](float alpha) { renderer.SetColor(engine::Color::White().WithAlpha(alpha)); });
+    animator.SetAlphaSink(
+        [&renderer](float alpha) { renderer.SetColor(engine::Color::White().WithAlpha(alpha)); });
     animator.SetFlashSink([&renderer](float flash) { renderer.SetWhiteFlash(flash); });
 
     engine::Entity& labelEntity = world.CreateEntity("Label", &scene);

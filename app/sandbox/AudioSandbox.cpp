@@ -38,7 +38,7 @@ std::vector<std::string> EffectNames() {
 /// Plays each effect clip in turn as a one-shot, lights its name in the list and shows it big,
 /// while the game tune loops.
 class ClipPlayer : public engine::Behaviour {
-public:
+  public:
     ClipPlayer(std::vector<std::string> clips, std::vector<engine::TextRenderer*> list,
                engine::TextRenderer& current, engine::Entity& speaker)
         : clips_(std::move(clips)), list_(std::move(list)), current_(current), speaker_(speaker) {}
@@ -48,7 +48,7 @@ public:
         StartSequence(PlayAll());
     }
 
-private:
+  private:
     engine::Sequence PlayAll() {
         auto& audio = GetWorld().Service<engine::AudioSystem>();
         for (size_t i = 0;; i = (i + 1) % clips_.size()) {
@@ -70,7 +70,9 @@ private:
     engine::Entity& speaker_;
 };
 
-std::string MusicLine(const char* tune) { return std::string("music: ") + tune + ", looping"; }
+std::string MusicLine(const char* tune) {
+    return std::string("music: ") + tune + ", looping";
+}
 
 /// A button with a caption that can change.
 engine::UiLabel& AddButton(engine::UiRect& root, engine::Vec2 position, std::string caption,
@@ -117,13 +119,14 @@ void BuildAudio(engine::World& world, engine::Scene& scene) {
     for (size_t i = 0; i < clips.size(); ++i) {
         const int column = static_cast<int>(i) / rows;
         const int row = static_cast<int>(i) % rows;
-        auto& name = AddText(world, scene, clips[i], {column == 0 ? -1.2f : 1.2f, kListTop - row * kListRowHeight}, 0.24f,
-                             kIdleColor);
+        auto& name =
+            AddText(world, scene, clips[i], {column == 0 ? -1.2f : 1.2f, kListTop - row * kListRowHeight},
+                    0.24f, kIdleColor);
         name.SetBold(false);
         list.push_back(&name);
     }
-    auto& music = AddText(world, scene, MusicLine(kGameTune),
-                          {0, kListTop - rows * kListRowHeight - 0.2f}, 0.2f, kTitleColor);
+    auto& music = AddText(world, scene, MusicLine(kGameTune), {0, kListTop - rows * kListRowHeight - 0.2f},
+                          0.2f, kTitleColor);
     music.SetBold(false);
 
     BuildMusicButtons(world, scene, music);

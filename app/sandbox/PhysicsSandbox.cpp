@@ -30,7 +30,7 @@ const engine::Color kBackground = engine::Color::FromBytes(0x7E, 0xC8, 0x5A);
 
 /// The last few physics events, as lines of world text at the bottom of the view.
 class EventFeed : public engine::Component {
-public:
+  public:
     void Add(std::string line) {
         lines_.push_back(std::move(line));
         if (lines_.size() > kFeedLines) lines_.pop_front();
@@ -39,13 +39,13 @@ public:
         GetEntity().GetComponent<engine::TextRenderer>()->SetText(text);
     }
 
-private:
+  private:
     std::deque<std::string> lines_;
 };
 
 /// Lights a pad's tiles while anything is inside it and reports what crosses it to the feed.
 class PadLight : public engine::Component {
-public:
+  public:
     explicit PadLight(EventFeed& feed) : feed_(feed) {}
 
     void OnTriggerEnter(engine::Collider& other) override {
@@ -59,7 +59,7 @@ public:
         feed_.Add("exit " + GetEntity().Name() + " " + other.GetEntity().Name());
     }
 
-private:
+  private:
     void Show() {
         std::vector<engine::SpriteRenderer*> tiles;
         GetEntity().GetComponentsInChildren(tiles);
@@ -73,7 +73,7 @@ private:
 /// Sends its ball from the start line at its own speed every round, rolls the ball's picture as
 /// it goes and flashes it when it hits something solid.
 class Ball : public engine::Behaviour {
-public:
+  public:
     Ball(engine::Vec2 start, float speed) : start_(start), speed_(speed) {}
 
     void Start() override { StartSequence(Rounds()); }
@@ -92,7 +92,7 @@ public:
             .SetLink(GetEntity());
     }
 
-private:
+  private:
     engine::Sequence Rounds() {
         auto* body = GetEntity().GetComponent<engine::Body>();
         for (;;) {

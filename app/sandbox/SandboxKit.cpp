@@ -30,8 +30,8 @@ engine::SpriteRenderer& AddSprite(engine::World& world, engine::Scene& scene, st
     return entity.AddComponent<engine::SpriteRenderer>(sprite);
 }
 
-engine::TextRenderer& AddText(engine::World& world, engine::Scene& scene, std::string text, engine::Vec2 position,
-                              float size, engine::Color color) {
+engine::TextRenderer& AddText(engine::World& world, engine::Scene& scene, std::string text,
+                              engine::Vec2 position, float size, engine::Color color) {
     engine::Entity& entity = world.CreateEntity("Text", &scene);
     entity.GetTransform().SetPosition(engine::Vec3(position));
     auto& renderer = entity.AddComponent<engine::TextRenderer>(std::move(text));
@@ -62,8 +62,8 @@ engine::UiRect& AddNode(engine::UiRect& parent, std::string name, engine::Vec2 p
     return node;
 }
 
-engine::UiLabel& AddLabel(engine::UiRect& parent, std::string markup, engine::Vec2 position, engine::Vec2 size,
-                          float fontSize) {
+engine::UiLabel& AddLabel(engine::UiRect& parent, std::string markup, engine::Vec2 position,
+                          engine::Vec2 size, float fontSize) {
     engine::UiRect& node = AddNode(parent, "Label", position, size);
     auto& label = node.Add<engine::UiLabel>(std::move(markup));
     label.SetFontSize(fontSize);
@@ -75,7 +75,8 @@ std::string WrapName(std::string_view name, size_t maxChars) {
     // Of the breaks after an underscore, the one that leaves the longer line shortest.
     size_t best = std::string_view::npos;
     size_t bestLonger = name.size();
-    for (size_t i = name.find('_'); i != std::string_view::npos && i + 1 < name.size(); i = name.find('_', i + 1)) {
+    for (size_t i = name.find('_'); i != std::string_view::npos && i + 1 < name.size();
+         i = name.find('_', i + 1)) {
         const size_t longer = std::max(i + 1, name.size() - i - 1);
         if (longer < bestLonger) {
             best = i + 1;

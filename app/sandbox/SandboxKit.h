@@ -39,8 +39,9 @@ engine::SpriteRenderer& AddSprite(engine::World& world, engine::Scene& scene, st
                                   engine::Vec2 position, float scale = 1.0f);
 
 /// A root entity at `position` with centred world text; `size` is the em height in world units.
-engine::TextRenderer& AddText(engine::World& world, engine::Scene& scene, std::string text, engine::Vec2 position,
-                              float size, engine::Color color = engine::Color::White());
+engine::TextRenderer& AddText(engine::World& world, engine::Scene& scene, std::string text,
+                              engine::Vec2 position, float size,
+                              engine::Color color = engine::Color::White());
 
 /// The sandbox's name across the top of the view, outlined so it reads on any background, and a
 /// smaller line under it saying what to look at.
@@ -54,8 +55,8 @@ engine::UiCanvasComponent& AddCanvas(engine::World& world, engine::Scene& scene)
 engine::UiRect& AddNode(engine::UiRect& parent, std::string name, engine::Vec2 position, engine::Vec2 size);
 
 /// A node of `size` at `position` showing `markup` at `fontSize` reference pixels.
-engine::UiLabel& AddLabel(engine::UiRect& parent, std::string markup, engine::Vec2 position, engine::Vec2 size,
-                          float fontSize);
+engine::UiLabel& AddLabel(engine::UiRect& parent, std::string markup, engine::Vec2 position,
+                          engine::Vec2 size, float fontSize);
 
 /// `name` as it stands when it has at most `maxChars` characters, else in two lines broken after
 /// the underscore that leaves the longer line shortest (a name without one stays whole).

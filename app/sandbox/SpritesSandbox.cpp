@@ -33,12 +33,12 @@ const engine::Color kMovingColor = engine::Color::FromBytes(0xA8, 0x22, 0x2A);
 
 /// Mirrors its sprite every `period` seconds of game time, as a walking character turns round.
 class Flipper : public engine::Behaviour {
-public:
+  public:
     explicit Flipper(float period) : period_(period) {}
 
     void Start() override { StartSequence(Flip()); }
 
-private:
+  private:
     engine::Sequence Flip() {
         auto* renderer = GetEntity().GetComponent<engine::SpriteRenderer>();
         for (;;) {
@@ -64,7 +64,10 @@ void Animate(engine::World& world, engine::SpriteRenderer& renderer, Motion moti
     switch (motion) {
         case Motion::Spin:
             engine::Tweens(world)
-                .Value(0, -360, 3.0f, [&entity](float degrees) { entity.GetTransform().SetRotation(engine::Quat::FromZ(degrees)); })
+                .Value(0, -360, 3.0f,
+                       [&entity](float degrees) {
+                           entity.GetTransform().SetRotation(engine::Quat::FromZ(degrees));
+                       })
                 .SetEase(engine::Ease::Linear)
                 .SetLoops(-1)
                 .SetLink(entity);
@@ -113,7 +116,8 @@ void AddCell(engine::World& world, engine::Scene& scene, std::string_view name, 
     // The few names too long for a card even in two lines get a smaller size instead of spilling.
     const size_t cut = text.find('\n');
     const size_t longest = cut == std::string::npos ? text.size() : std::max(cut, text.size() - cut - 1);
-    const float size = kLabelSize * std::min(1.0f, static_cast<float>(kLabelLineChars) / static_cast<float>(longest));
+    const float size =
+        kLabelSize * std::min(1.0f, static_cast<float>(kLabelLineChars) / static_cast<float>(longest));
     auto& label = AddText(world, scene, text, top - engine::Vec2(0, kLabelCentre), size,
                           motion == Motion::None ? kInkColor : kMovingColor);
     label.SetBold(false);

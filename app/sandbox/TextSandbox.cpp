@@ -58,10 +58,12 @@ void BuildUiText(engine::World& world, engine::Scene& scene) {
         float height;
         float fontSize;
     } lines[] = {
-        {"<sprite=\"SpriteAsset\" name=\"SpriteAsset_2\"> x1.25K    <sprite=\"SpriteAsset\" name=\"SpriteAsset_1\"> 350", 360,
-         90, 64},
+        {"<sprite=\"SpriteAsset\" name=\"SpriteAsset_2\"> x1.25K    <sprite=\"SpriteAsset\" "
+         "name=\"SpriteAsset_1\"> 350",
+         360, 90, 64},
         {"Earn <color=#FDAF2F>x2 money</color> for <color=#7FD8FF>30s</color>", 262, 70, 44},
-        {"<color=#FDAF2F>Gold, <b>bold <color=#FF6B6B>red</color>, bold</b>, gold</color>, plain", 186, 70, 40},
+        {"<color=#FDAF2F>Gold, <b>bold <color=#FF6B6B>red</color>, bold</b>, gold</color>, plain", 186, 70,
+         40},
         {"<size=150%>Big</size> normal <size=28>small</size> <size=70%>smaller</size>", 110, 80, 44},
         {"First line<br>second line\\nthird line", 22, 150, 40},
         {"Collect <sprite=3> and <sprite=5>, blend <sprite=4> and <sprite=6>", -140, 80, 44},
@@ -76,7 +78,8 @@ void BuildUiText(engine::World& world, engine::Scene& scene) {
 }  // namespace
 
 // Text as the game writes it: world text in sizes, outlines and alignments over the scene, a
-// rich-text price tag in the world, and rich UI labels with inline sprites, colour tags (nested), size tags, line breaks and wrapping.
+// rich-text price tag in the world, and rich UI labels with inline sprites, colour tags (nested), size tags,
+// line breaks and wrapping.
 void BuildText(engine::World& world, engine::Scene& scene) {
     AddCamera(world, scene, kBackground);
     AddHeading(world, scene, "Text", "world text above, rich UI labels below");

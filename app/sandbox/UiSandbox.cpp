@@ -1,4 +1,3 @@
-#include <algorithm>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -56,29 +55,37 @@ void AddCaption(engine::UiRect& parent, std::string text, engine::Vec2 position)
     AddLabel(parent, std::move(text), position, {420, 50}, 32).SetColour(kTitleColor);
 }
 
-void BuildButtons(engine::UiRect& root) {
-    // A button that counts its clicks.
+/// A button that counts its clicks.
+void BuildTap(engine::UiRect& root) {
     engine::UiRect& tap = AddPanel(root, "Tap", {kLeftColumn, 640}, kButtonSize, kButtonColor, "Tap me");
     auto& taps = AddLabel(root, "taps: 0", {kRightColumn, 640}, {420, 80}, 44);
     taps.Node().SetName("TapCount");
     auto count = std::make_shared<int>(0);
-    tap.Add<engine::UiButton>().AddOnClick([&taps, count] { taps.SetText("taps: " + std::to_string(++*count)); });
+    tap.Add<engine::UiButton>().AddOnClick(
+        [&taps, count] { taps.SetText("taps: " + std::to_string(++*count)); });
+}
 
-    // A toggle whose checkmark is a child node, and a button that takes presses but never clicks.
-    engine::UiRect& box = AddPanel(root, "Toggle", {kLeftColumn - 130, 480}, {110, 110}, engine::Color::White());
+/// A toggle whose checkmark is a child node, and a button that takes presses but never clicks.
+void BuildToggleAndLocked(engine::UiRect& root) {
+    engine::UiRect& box =
+        AddPanel(root, "Toggle", {kLeftColumn - 130, 480}, {110, 110}, engine::Color::White());
     engine::UiRect& check = AddNode(box, "Check", {0, 0}, {80, 80});
     check.Add<engine::UiImage>("Star");
-    auto& toggleLabel = AddLabel(root, "music: on", {kLeftColumn + 70, 480}, {260, 80}, 40);
-    toggleLabel.SetAlign(engine::TextAlign::MiddleLeft);
+    auto& state = AddLabel(root, "music: on", {kLeftColumn + 70, 480}, {260, 80}, 40);
+    state.SetAlign(engine::TextAlign::MiddleLeft);
     auto& toggle = box.Add<engine::UiToggle>();
     toggle.SetCheckmark(&check);
     toggle.SetIsOn(true, false);
     toggle.SetOnValueChanged(
-        [&toggleLabel](bool on) { toggleLabel.SetText(std::string("music: ") + (on ? "on" : "off")); });
-    engine::UiRect& locked = AddPanel(root, "Locked", {kRightColumn, 480}, kButtonSize, kLockedColor, "Locked");
-    locked.Add<engine::UiButton>().SetInteractable(false);
+        [&state](bool on) { state.SetText(std::string("music: ") + (on ? "on" : "off")); });
 
-    // A held button: a first action after a short press, then ten a second while held.
+    engine::UiRect& locked =
+        AddPanel(root, "Locked", {kRightColumn, 480}, kButtonSize, kLockedColor, "Locked");
+    locked.Add<engine::UiButton>().SetInteractable(false);
+}
+
+/// A held button: a first action after a short press, then ten a second while held.
+void BuildHold(engine::UiRect& root) {
     engine::UiRect& hold = AddPanel(root, "Hold", {kLeftColumn, 320}, kButtonSize, kHoldColor, "Hold me");
     auto& held = AddLabel(root, "held: 0", {kRightColumn, 320}, {420, 80}, 44);
     held.Node().SetName("HoldCount");
@@ -86,9 +93,15 @@ void BuildButtons(engine::UiRect& root) {
     button.SetFirstDelay(0.3f);
     button.SetInterval(0.1f);
     auto holds = std::make_shared<int>(0);
-    button.SetOnHoldStart([&held, holds] { held.SetText("held: " + std::to_string(*holds) + " <color=#FDAF2F>(down)</color>"); });
-    button.SetOnHold([&held, holds] { held.SetText("held: " + std::to_string(++*holds) + " <color=#FDAF2F>(down)</color>"); });
-    button.SetOnRelease([&held, holds] { held.SetText("held: " + std::to_string(*holds)); });
+    auto show = [&held, holds](bool down) {
+        held.SetText("held: " + std::to_string(*holds) + (down ? " <color=#FDAF2F>(down)</color>" : ""));
+    };
+    button.SetOnHoldStart([show] { show(true); });
+    button.SetOnHold([show, holds] {
+        ++*holds;
+        show(true);
+    });
+    button.SetOnRelease([show] { show(false); });
 }
 
 /// Fill amounts swinging between empty and full, each on its own period so they do not beat.
@@ -102,9 +115,26 @@ void BuildFills(engine::World& world, engine::Entity& owner, engine::UiRect& roo
         engine::FillOrigin origin;
         float period;
     } fills[] = {
-        {"Horizontal", {-270, 100}, {380, 70}, "", engine::FillMethod::Horizontal, engine::FillOrigin::Left, 2.0f},
-        {"Vertical", {80, 100}, {80, 220}, "", engine::FillMethod::Vertical, engine::FillOrigin::Bottom, 1.6f},
-        {"Radial", {330, 100}, {220, 220}, "White_Circle", engine::FillMethod::Radial360, engine::FillOrigin::Top,
+        {"Horizontal",
+         {-270, 100},
+         {380, 70},
+         "",
+         engine::FillMethod::Horizontal,
+         engine::FillOrigin::Left,
+         2.0f},
+        {"Vertical",
+         {80, 100},
+         {80, 220},
+         "",
+         engine::FillMethod::Vertical,
+         engine::FillOrigin::Bottom,
+         1.6f},
+        {"Radial",
+         {330, 100},
+         {220, 220},
+         "White_Circle",
+         engine::FillMethod::Radial360,
+         engine::FillOrigin::Top,
          2.4f},
     };
     for (const auto& f : fills) {
@@ -122,8 +152,7 @@ void BuildFills(engine::World& world, engine::Entity& owner, engine::UiRect& roo
 void BuildGroup(engine::World& world, engine::Entity& owner, engine::UiRect& root) {
     engine::UiRect& panel = AddPanel(root, "Group", {0, -250}, {960, 170}, kPanelColor);
     auto& group = panel.Add<engine::UiGroup>();
-    AddLabel(panel,
-             "<sprite name=\"Star\"> one group alpha fades all of this <sprite name=\"Diamond\">",
+    AddLabel(panel, "<sprite name=\"Star\"> one group alpha fades all of this <sprite name=\"Diamond\">",
              {0, 0}, {900, 120}, 40);
     engine::Tweens(world)
         .Value(1, 0.1f, 1.5f, [&group](float alpha) { group.SetAlpha(alpha); })
@@ -169,7 +198,9 @@ void BuildUi(engine::World& world, engine::Scene& scene) {
     AddHeading(world, scene, "UI", "tap, toggle, hold, and drag the stick");
     engine::UiCanvasComponent& canvas = AddCanvas(world, scene);
     engine::UiRect& root = canvas.Canvas().Root();
-    BuildButtons(root);
+    BuildTap(root);
+    BuildToggleAndLocked(root);
+    BuildHold(root);
     BuildFills(world, canvas.GetEntity(), root);
     BuildGroup(world, canvas.GetEntity(), root);
     BuildJoystick(root);

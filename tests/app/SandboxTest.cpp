@@ -28,7 +28,7 @@ const engine::Vec2 kWindow{540, 960};
 
 /// A world running one sandbox on `device` (not owned).
 class SandboxRun {
-public:
+  public:
     SandboxRun(const std::string& sandbox, engine::RenderDevice& device) {
         world_.Service<engine::Input>();
         world_.Service<engine::RenderSystem>().SetDevice(&device);
@@ -52,7 +52,7 @@ public:
         TickFrames(1);
     }
 
-private:
+  private:
     engine::World world_;
     bool loaded_ = false;
 };
@@ -102,7 +102,9 @@ engine::UiRect& UiNode(engine::World& world, const char* path) {
     return *node;
 }
 
-std::string LabelText(engine::World& world, const char* path) { return UiNode(world, path).Get<engine::UiLabel>()->Text(); }
+std::string LabelText(engine::World& world, const char* path) {
+    return UiNode(world, path).Get<engine::UiLabel>()->Text();
+}
 
 TEST(UiSandbox, AnswersTapsHoldsAndDragsOfThePointer) {
     engine::HeadlessRenderDevice device(kWindow);
@@ -179,7 +181,7 @@ void ExpectMatchesGolden(const engine::Image& actual, const std::string& name) {
 }
 
 class SandboxGolden : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
         engine::SdlRenderOptions options;
         options.target = engine::SdlRenderOptions::Target::Offscreen;
@@ -187,7 +189,8 @@ protected:
         options.height = static_cast<int>(kWindow.y);
         device_ = engine::SdlRenderDevice::Create(options);
         ASSERT_TRUE(device_);
-        if (engine::SdlTextCache::FindFontFile(true).empty()) GTEST_SKIP() << "no DejaVu font on this machine";
+        if (engine::SdlTextCache::FindFontFile(true).empty())
+            GTEST_SKIP() << "no DejaVu font on this machine";
     }
 
     std::unique_ptr<engine::SdlRenderDevice> device_;
