@@ -23,7 +23,7 @@ class MapNode;
 /// The seat's service is paced by the desk, which calls `ServiceSequence` every frame with the
 /// frame time; the seat never reads a clock of its own.
 class ActivedStaff {
-public:
+  public:
     /// The desk's payment for a guest this seat has served.
     using EndAction = std::function<void(GuestController& guest)>;
     using Action = std::function<void()>;
@@ -73,13 +73,16 @@ public:
     /// `TimeService` seconds. When it is done the guest is sent from `Start` to `End`,
     /// `EndService` pays for it, the seat is freed, `ProcessQueue` hands it the next guest, and
     /// the till rings. Nothing without a guest.
-    void ServiceSequence(float deltaTime, float TimeService, MapNode* Start, MapNode* End, const EndAction& EndService,
-                         const Action& ProcessQueue);
+    void ServiceSequence(float deltaTime, float TimeService, MapNode* Start, MapNode* End,
+                         const EndAction& EndService, const Action& ProcessQueue);
     /// The stress toast: one of its two children (49 : 51), hidden again after 3 to 4.5 s of
     /// real time.
     void ShowToast();
+    /// Shows `toast` (a desk's or a seat's) and, after 3 to 4.5 s of real time, plays its "Hide"
+    /// state (or, without one, switches it off).
+    static void PopToast(engine::Entity& toast);
 
-private:
+  private:
     bool Actived_ = false;
     float TimeCount_ = 0;
     float ProcessFill_ = 0;

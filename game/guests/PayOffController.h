@@ -20,6 +20,7 @@ class ChefController;
 class CollectMoneyController;
 class GuestController;
 class MapNode;
+class TutorialController;
 
 /// The cash desk: guests holding their products queue here and pay. The chef serves the front
 /// guest while standing in the desk's trigger area (`CurrentProcessDuration` of the level's
@@ -36,7 +37,7 @@ class MapNode;
 /// The desk's entity carries the static trigger collider the chef walks into. Scene references
 /// are not owned; the seats in `ListStaff_` belong to the desk.
 class PayOffController : public FunctionalAreaController {
-public:
+  public:
     /// A cashier's time per guest as a factor of the chef's: before and after the level's first
     /// cashier service.
     static constexpr float kFirstStaffFactor = 1.3f;
@@ -111,7 +112,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-private:
+  private:
     /// The chef's service is done: the guest pays and leaves, the next one moves up.
     void FinishChefService(GuestController& guest);
     /// The payment of a guest served by a cashier.
@@ -128,8 +129,11 @@ private:
     /// Queued guests still alive.
     int LiveQueueCount();
     void HideTimers();
+    void ShowTimer(bool show);
+    void MoveTimerTo(const GuestController& guest);
     void ShowDeskToast();
-    engine::Vec3 ChefPosition() const;
+    /// The tutorial while it runs, else nullptr.
+    static quill::TutorialController* RunningTutorial();
 
     bool OnStaffTutorial_ = false;
     int CurrentStaffAmount_ = 0;
@@ -137,6 +141,8 @@ private:
     float TimeServiceStaff_ = 0;
     engine::WeakRef<ChefController> CurrentChef_;
     bool chefInside_ = false;
+    /// "Player" colliders inside the trigger area: the chef may bring more than one.
+    int playerContacts_ = 0;
 };
 
 }  // namespace quill

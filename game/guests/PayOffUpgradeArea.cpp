@@ -1,12 +1,57 @@
 #include "game/guests/PayOffUpgradeArea.h"
 
+#include "engine/core/Entity.h"
+#include "engine/core/Log.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/UiRect.h"
+#include "game/core/PlayerData.h"
 #include "game/factory/ChefController.h"
+#include "game/factory/ProductZoneController.h"
+#include "game/progression/UpgradePanelController.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace quill {
 
-void PayOffUpgradeArea::OnTriggerEnter(engine::Collider& other) { (void)other; }
-void PayOffUpgradeArea::OnTriggerExit(engine::Collider& other) { (void)other; }
-void PayOffUpgradeArea::PointAtHireButton() {}
+namespace {
+
+void MoveTo(engine::Entity* effect, engine::Vec3 position) {
+    if (effect) effect->GetTransform().SetPosition(position);
+}
+
+}  // namespace
+
+void PayOffUpgradeArea::OnTriggerEnter(engine::Collider& other) {
+    if (!other.CompareTag("Player")) return;
+    CurrentChef_ = other.GetEntity().GetComponentInParent<ChefController>();
+    if (!ProductZoneController::Ins()) return;
+    if (UpgradePanelController* panel = ProductZoneController::DeskPanel()) panel->Show();
+    const engine::Vec3 here = GetEntity().GetTransform().Position();
+    MoveTo(ProductZoneController::FxUpgradeMoney(), here);
+    MoveTo(ProductZoneController::FxUpgradeDiamond(), here);
+    TutorialController* tutorial = ProductZoneController::TutorialController();
+    if (PlayerData::OnTutorial() == 0 && tutorial && tutorial->CurrentStep() == kTutorialStep) {
+        tutorial->NextStep();
+        PointAtHireButton();
+    }
+}
+
+void PayOffUpgradeArea::OnTriggerExit(engine::Collider& other) {
+    if (!other.CompareTag("Player")) return;
+    engine::Log::Debug("Hide Upgrade UI");
+    CurrentChef_.Reset();
+    if (!ProductZoneController::Ins()) return;
+    UpgradePanelController* panel = ProductZoneController::DeskPanel();
+    if (panel && panel->IsShown()) panel->DoClose();
+}
+
+void PayOffUpgradeArea::PointAtHireButton() {
+    if (!ObjTutorial_) return;
+    ObjTutorial_->SetActive(true);
+    if (!BtnUpCashierAmount_) return;
+    const engine::Vec2 target = BtnUpCashierAmount_->ScreenPosition();
+    // Children 0 and 2 are the hand and its ring; child 1 stays where the scene put it.
+    for (size_t child : {size_t{0}, size_t{2}})
+        if (child < ObjTutorial_->ChildCount()) ObjTutorial_->Child(child).SetScreenPosition(target);
+}
 
 }  // namespace quill

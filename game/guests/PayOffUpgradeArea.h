@@ -20,7 +20,7 @@ class PayOffController;
 ///
 /// The area's entity carries a static trigger collider; it reacts to bodies tagged "Player".
 class PayOffUpgradeArea : public engine::Component {
-public:
+  public:
     /// The tutorial step at which entering the area points at the hire-cashier button.
     static constexpr int kTutorialStep = 7;
 
@@ -39,7 +39,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-private:
+  private:
     void PointAtHireButton();
 
     engine::WeakRef<ChefController> CurrentChef_;
