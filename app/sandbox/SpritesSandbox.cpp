@@ -16,11 +16,14 @@ namespace quill::app::sandbox {
 
 namespace {
 // Six columns of cells under the heading fill the portrait view; each cell holds one sprite
-// scaled down to fit its box, with the name under it.
+// scaled down to fit its box, with the name under it. Cell measures are at the grid's scale 1, in
+// world units from the grid's top centre; a longer atlas shrinks the whole grid to fit.
 constexpr int kColumns = 6;
 constexpr float kCellWidth = 0.9f;
 constexpr float kCellHeight = 0.72f;
 constexpr float kGridTop = kViewHalfHeight - 0.98f;
+// The last row's cards end their margin short of the cell, so the grid may reach that far below the view.
+constexpr float kGridBottom = -kViewHalfHeight - 0.03f;
 constexpr engine::Vec2 kSpriteBox{0.78f, 0.44f};
 constexpr float kSpriteBoxCentre = 0.27f;  // below the cell's top
 constexpr float kLabelCentre = 0.6f;       // below the cell's top
@@ -98,19 +101,28 @@ engine::SpriteRenderer& AddFitted(engine::World& world, engine::Scene& scene, st
     return AddSprite(world, scene, name, centre - offset, scale);
 }
 
-void AddCell(engine::World& world, engine::Scene& scene, std::string_view name, int index) {
+/// Moves `renderer`'s entity under the grid, its position becoming relative to the grid.
+template <typename R>
+R& InGrid(R& renderer, engine::Entity& grid) {
+    renderer.GetTransform().SetParent(&grid.GetTransform(), false);
+    return renderer;
+}
+
+void AddCell(engine::World& world, engine::Scene& scene, engine::Entity& grid, std::string_view name,
+             int index) {
     const int column = index % kColumns;
     const int row = index / kColumns;
-    const float left = -kCellWidth * kColumns / 2;
-    const engine::Vec2 top{left + (column + 0.5f) * kCellWidth, kGridTop - row * kCellHeight};
+    const engine::Vec2 top{(column + 0.5f - kColumns / 2.0f) * kCellWidth, -row * kCellHeight};
 
-    auto& card = AddSprite(world, scene, "White_Square", top - engine::Vec2(0, kCellHeight / 2));
+    auto& card =
+        InGrid(AddSprite(world, scene, "White_Square", top - engine::Vec2(0, kCellHeight / 2)), grid);
     card.SetSize(engine::Vec2(kCellWidth - 0.06f, kCellHeight - 0.06f));
     card.SetColor(kCardColor);
     card.SetSortingOrder(-1);
 
     const Motion motion = MotionOf(name);
-    Animate(world, AddFitted(world, scene, name, top - engine::Vec2(0, kSpriteBoxCentre)), motion);
+    Animate(world, InGrid(AddFitted(world, scene, name, top - engine::Vec2(0, kSpriteBoxCentre)), grid),
+            motion);
 
     const std::string text = WrapName(name, kLabelLineChars);
     // The few names too long for a card even in two lines get a smaller size instead of spilling.
@@ -118,8 +130,9 @@ void AddCell(engine::World& world, engine::Scene& scene, std::string_view name, 
     const size_t longest = cut == std::string::npos ? text.size() : std::max(cut, text.size() - cut - 1);
     const float size =
         kLabelSize * std::min(1.0f, static_cast<float>(kLabelLineChars) / static_cast<float>(longest));
-    auto& label = AddText(world, scene, text, top - engine::Vec2(0, kLabelCentre), size,
-                          motion == Motion::None ? kInkColor : kMovingColor);
+    auto& label = InGrid(AddText(world, scene, text, top - engine::Vec2(0, kLabelCentre), size,
+                                 motion == Motion::None ? kInkColor : kMovingColor),
+                         grid);
     label.SetBold(false);
     label.SetSortingOrder(1);
 }
@@ -132,7 +145,12 @@ void BuildSprites(engine::World& world, engine::Scene& scene) {
     const auto& names = engine::SpriteAtlas::Names();
     AddHeading(world, scene, "Sprites",
                std::to_string(names.size()) + " sprites of the procedural atlas; red names move");
-    for (size_t i = 0; i < names.size(); ++i) AddCell(world, scene, names[i], static_cast<int>(i));
+    const int rows = (static_cast<int>(names.size()) + kColumns - 1) / kColumns;
+    const float scale = std::min(1.0f, (kGridTop - kGridBottom) / (rows * kCellHeight));
+    engine::Entity& grid = world.CreateEntity("Grid", &scene);
+    grid.GetTransform().SetPosition({0, kGridTop, 0});
+    grid.GetTransform().SetLocalScale({scale, scale, 1});
+    for (size_t i = 0; i < names.size(); ++i) AddCell(world, scene, grid, names[i], static_cast<int>(i));
 }
 
 }  // namespace quill::app::sandbox
