@@ -1,6 +1,21 @@
-#include "engine/core/Log.h"
+#include <cstdio>
+#include <string>
+#include <vector>
 
-int main() {
-    engine::Log::Info("quill: nothing to run yet");
-    return 0;
+#include "app/App.h"
+#include "app/CommandLine.h"
+
+int main(int argc, char** argv) {
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    const quill::app::ParseResult parsed = quill::app::ParseCommandLine(args);
+    if (!parsed.error.empty()) {
+        std::fprintf(stderr, "quill: %s\n%s", parsed.error.c_str(), quill::app::UsageText());
+        return 2;
+    }
+    if (parsed.options.help) {
+        std::fputs(quill::app::UsageText(), stdout);
+        return 0;
+    }
+    quill::app::App app(parsed.options);
+    return app.Run();
 }

@@ -1,0 +1,186 @@
+#include "app/App.h"
+
+#include <SDL.h>
+
+#include <chrono>
+#include <thread>
+
+#include "app/Sandboxes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/GamepadHaptics.h"
+#include "engine/audio/MixerAudioDevice.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlEventPump.h"
+#include "engine/render/HeadlessRenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlRenderDevice.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/UiSystem.h"
+#include "game/core/PreferenceService.h"
+#include "game/scenes/GameScenes.h"
+
+namespace quill::app {
+
+namespace {
+// A phone held upright, at half the resolution of a common one.
+constexpr int kWindowWidth = 540;
+constexpr int kWindowHeight = 960;
+// A stall (a dragged window, a debugger) must not turn into a burst of simulation.
+constexpr double kLongestWindowFrame = 0.25;
+
+std::string ScreenshotName() {
+    static int count = 0;
+    return (engine::DataFolder::Path() / ("screenshot-" + std::to_string(++count) + ".png")).string();
+}
+}  // namespace
+
+App::App(AppOptions options) : options_(std::move(options)) {}
+
+App::~App() {
+    // Entities may still reach the devices while they go, so the world ends first.
+    world_.reset();
+    device_.reset();
+    if (SDL_WasInit(0)) SDL_Quit();
+}
+
+bool App::Prepare() {
+    if (!options_.dataDir.empty()) engine::DataFolder::SetOverride(options_.dataDir);
+    if (options_.seed) engine::Random::Shared().Seed(*options_.seed);
+    world_ = std::make_unique<engine::World>();
+    world_->Service<engine::Input>();
+
+    if (!options_.sandbox.empty()) {
+        RegisterSandboxes(*world_);
+        if (!world_->HasScene(SandboxSceneName(options_.sandbox))) {
+            engine::Log::Error("quill: no sandbox called '" + options_.sandbox + "' (there are: " +
+                               SandboxList() + ")");
+            return false;
+        }
+        world_->LoadScene(SandboxSceneName(options_.sandbox));
+        return true;
+    }
+    // The player's progress lives in the preference store in the data folder.
+    world_->Service<PreferenceService>().Install(engine::Preferences::OpenDefault());
+    game::RegisterGameScenes(*world_);
+    world_->LoadScene(game::kStartSceneName);
+    return true;
+}
+
+int App::Run() {
+    if (!Prepare()) return 2;
+    return options_.headless ? RunHeadless() : RunWindowed();
+}
+
+bool App::ReachedTimeLimit() const {
+    const double limit = options_.seconds ? *options_.seconds : (options_.headless ? kDefaultHeadlessSeconds : -1);
+    return limit >= 0 && world_->GetTime().GameTime() >= limit - 1e-9;
+}
+
+int App::RunHeadless() {
+    const engine::Vec2 size(kWindowWidth, kWindowHeight);
+    if (!options_.screenshot.empty()) {
+        // Pixels are needed only for the screenshot: the software renderer draws them offscreen.
+        engine::SdlRenderOptions o;
+        o.target = engine::SdlRenderOptions::Target::Offscreen;
+        o.width = kWindowWidth;
+        o.height = kWindowHeight;
+        device_ = engine::SdlRenderDevice::Create(o);
+    }
+    if (!device_) device_ = std::make_unique<engine::HeadlessRenderDevice>(size);
+    auto& render = world_->Service<engine::RenderSystem>();
+    render.SetDevice(device_.get());
+    world_->Service<engine::UiSystem>().SetScreenSize(size);
+
+    auto& input = world_->Service<engine::Input>();
+    // The loading scene is built at the end of the first frame, so a zero-second run still ticks once.
+    do {
+        if (!options_.screenshot.empty() && world_->GetTime().GameTime() + kHeadlessFrame >=
+                                                (options_.seconds ? *options_.seconds : kDefaultHeadlessSeconds)) {
+            render.RequestScreenshot(options_.screenshot);
+        }
+        world_->Tick(kHeadlessFrame);
+        input.EndFrame();
+    } while (!ReachedTimeLimit());
+    return 0;
+}
+
+void App::ApplyScreenSleepSetting() const {
+    if (world_->GetTime().SleepTimeout() == engine::Time::kNeverSleep) {
+        SDL_DisableScreenSaver();
+    } else {
+        SDL_EnableScreenSaver();
+    }
+}
+
+int App::RunWindowed() {
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
+        engine::Log::Error(std::string("quill: cannot start the video system: ") + SDL_GetError());
+        return 1;
+    }
+    engine::SdlRenderOptions o;
+    o.width = kWindowWidth;
+    o.height = kWindowHeight;
+    o.title = "Quill";
+    auto window = engine::SdlRenderDevice::Create(o);
+    if (!window) return 1;
+    SDL_Window* sdlWindow = window->Window();
+    device_ = std::move(window);
+
+    auto& render = world_->Service<engine::RenderSystem>();
+    render.SetDevice(device_.get());
+    auto& ui = world_->Service<engine::UiSystem>();
+    ui.SetScreenSize(device_->OutputSize());
+    auto& audio = world_->Service<engine::AudioSystem>();
+    audio.SetDevice(std::make_unique<engine::MixerAudioDevice>());
+    audio.SetHaptics(std::make_unique<engine::GamepadHaptics>());
+
+    auto& input = world_->Service<engine::Input>();
+    engine::SdlEventPump pump;
+    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+    uint64_t last = SDL_GetPerformanceCounter();
+    bool paused = false;
+    for (;;) {
+        const engine::Vec2 size = device_->OutputSize();
+        const engine::WindowEvents events = pump.Pump(input, static_cast<int>(size.x), static_cast<int>(size.y));
+        if (events.quitRequested) break;
+        if (events.resized) ui.SetScreenSize(device_->OutputSize());
+        if (events.focusLost || events.focusGained) {
+            paused = events.focusLost;
+            if (paused) {
+                audio.Device().PauseAll();
+            } else {
+                audio.Device().ResumeAll();
+            }
+        }
+        if (input.WasPressed(engine::Key::F11)) {
+            const bool full = SDL_GetWindowFlags(sdlWindow) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+            SDL_SetWindowFullscreen(sdlWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        }
+        if (input.WasPressed(engine::Key::F12)) render.RequestScreenshot(ScreenshotName());
+
+        const uint64_t now = SDL_GetPerformanceCounter();
+        double frame = static_cast<double>(now - last) / frequency;
+        last = now;
+        if (frame > kLongestWindowFrame) frame = kLongestWindowFrame;
+        const bool lastFrame = options_.seconds && world_->GetTime().GameTime() + frame >= *options_.seconds;
+        if (lastFrame && !options_.screenshot.empty()) render.RequestScreenshot(options_.screenshot);
+        // A paused game keeps drawing but its clocks stand still.
+        world_->Tick(paused ? 0.0f : static_cast<float>(frame));
+        input.EndFrame();
+        if (ReachedTimeLimit()) break;
+
+        ApplyScreenSleepSetting();
+        const int fps = world_->GetTime().TargetFrameRate();
+        if (fps > 0) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+            const double rest = 1.0 / fps - spent;
+            if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
+        }
+    }
+    return 0;
+}
+
+}  // namespace quill::app

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+
+#include "app/CommandLine.h"
+#include "engine/core/World.h"
+
+namespace engine {
+class RenderDevice;
+}
+
+namespace quill::app {
+
+/// One run of the game or of a sandbox: builds the world, opens the devices (a window, the sound
+/// device and the gamepad, or their headless twins) and drives the frame.
+class App {
+public:
+    /// Frame time of a headless run: the game's target frame rate.
+    static constexpr float kHeadlessFrame = 1.0f / 70.0f;
+    /// Game seconds a headless run lasts when no --seconds is given.
+    static constexpr double kDefaultHeadlessSeconds = 10.0;
+
+    explicit App(AppOptions options);
+    ~App();
+
+    /// Runs to the end; the process exit code.
+    int Run();
+    engine::World& GetWorld() { return *world_; }
+
+private:
+    bool Prepare();
+    int RunHeadless();
+    int RunWindowed();
+    bool ReachedTimeLimit() const;
+    void ApplyScreenSleepSetting() const;
+
+    AppOptions options_;
+    std::unique_ptr<engine::World> world_;
+    std::unique_ptr<engine::RenderDevice> device_;
+};
+
+}  // namespace quill::app

@@ -1,0 +1,89 @@
+#include "app/CommandLine.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+
+namespace quill::app {
+
+namespace {
+bool ParseSeconds(const std::string& text, double& out) {
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtod(text.c_str(), &end);
+    return errno == 0 && end && *end == '\0' && !text.empty() && std::isfinite(out) && out >= 0;
+}
+
+bool ParseSeed(const std::string& text, uint64_t& out) {
+    if (text.empty() || text[0] == '-') return false;
+    char* end = nullptr;
+    errno = 0;
+    out = std::strtoull(text.c_str(), &end, 10);
+    return errno == 0 && end && *end == '\0';
+}
+}  // namespace
+
+const char* UsageText() {
+    return "usage: quill [options]\n"
+           "  --headless          run without window or sound device, as fast as the machine allows\n"
+           "  --seconds N         stop after N seconds of game time (headless default: 10)\n"
+           "  --seed N            seed the random source\n"
+           "  --data-dir DIR      keep the player's data in DIR\n"
+           "  --screenshot FILE   write a PNG of the last frame to FILE\n"
+           "  --sandbox NAME      run an engine sandbox: sprites, text, physics, ui, anim, audio\n"
+           "  --help              show this text\n";
+}
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+    ParseResult result;
+    AppOptions& o = result.options;
+    for (size_t i = 0; i < args.size(); ++i) {
+        std::string name = args[i];
+        std::optional<std::string> inlineValue;
+        if (const size_t eq = name.find('='); name.rfind("--", 0) == 0 && eq != std::string::npos) {
+            inlineValue = name.substr(eq + 1);
+            name = name.substr(0, eq);
+        }
+        auto value = [&](std::string& out) {
+            if (inlineValue) {
+                out = *inlineValue;
+                return true;
+            }
+            if (i + 1 >= args.size()) return false;
+            out = args[++i];
+            return true;
+        };
+        std::string text;
+        if (name == "--headless") {
+            o.headless = true;
+        } else if (name == "--help" || name == "-h") {
+            o.help = true;
+        } else if (name == "--seconds") {
+            double seconds = 0;
+            if (!value(text) || !ParseSeconds(text, seconds)) {
+                result.error = "--seconds needs a number of seconds, 0 or more";
+                return result;
+            }
+            o.seconds = seconds;
+        } else if (name == "--seed") {
+            uint64_t seed = 0;
+            if (!value(text) || !ParseSeed(text, seed)) {
+                result.error = "--seed needs a whole number, 0 or more";
+                return result;
+            }
+            o.seed = seed;
+        } else if (name == "--data-dir" || name == "--screenshot" || name == "--sandbox") {
+            if (!value(text) || text.empty()) {
+                result.error = name + " needs a value";
+                return result;
+            }
+            (name == "--data-dir" ? o.dataDir : name == "--screenshot" ? o.screenshot : o.sandbox) = text;
+        } else {
+            result.error = "unknown option '" + args[i] + "'";
+            return result;
+        }
+    }
+    return result;
+}
+
+}  // namespace quill::app

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace quill::app {
+
+/// What the command line asks of a run of `quill`.
+struct AppOptions {
+    bool headless = false;
+    /// Stop after this many seconds of game time; a headless run without it stops after 10.
+    std::optional<double> seconds;
+    std::optional<uint64_t> seed;
+    std::string dataDir;     ///< Empty: the platform's per-user data folder.
+    std::string screenshot;  ///< PNG written at the end of the run; empty: none.
+    std::string sandbox;     ///< A sandbox scene to run instead of the game; empty: the game.
+    bool help = false;
+};
+
+struct ParseResult {
+    AppOptions options;
+    std::string error;  ///< Empty when the command line was understood.
+};
+
+/// Parses `quill [--headless] [--seconds N] [--seed N] [--data-dir DIR] [--screenshot FILE]
+/// [--sandbox NAME] [--help]`. Both "--name value" and "--name=value" are accepted.
+ParseResult ParseCommandLine(const std::vector<std::string>& args);
+const char* UsageText();
+
+}  // namespace quill::app

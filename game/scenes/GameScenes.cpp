@@ -1,0 +1,59 @@
+#include "game/scenes/GameScenes.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera2D.h"
+#include "engine/render/TextRenderer.h"
+#include "engine/sequence/Behaviour.h"
+#include "game/core/ContentDir.h"
+#include "game/core/CoreContent.h"
+#include "game/core/GM.h"
+#include "game/core/GameConfig.h"
+#include "game/core/HubBuilder.h"
+#include "game/scenes/GameplayScene.h"
+
+namespace quill::game {
+
+namespace {
+/// The loading screen: shows its text for the shortest loading time, then opens the level.
+class LoadingScreen : public engine::Behaviour {
+public:
+    void Start() override { StartSequence(Run()); }
+
+private:
+    engine::Sequence Run() {
+        co_await engine::WaitSeconds(GM::Ins() ? GameConfig::TimeLoadingMin() : 0.0f);
+        Log::Info("Loading complete!");
+        GetWorld().LoadScene(kGameplaySceneName);
+    }
+    using Log = engine::Log;
+};
+
+void BuildStart(engine::World& world, engine::Scene& scene) {
+    CoreContent content;
+    if (const engine::JsonResult loaded = CoreContent::Load(ContentDir(), content); !loaded) {
+        // Without its configuration the game cannot run: say why, plainly, and stay on this scene.
+        engine::Log::Error("The game's content could not be loaded: " + loaded.error);
+        return;
+    }
+    (void)scene;
+    HubBuilder::Build(world, std::move(content));
+}
+
+void BuildLoading(engine::World& world, engine::Scene& scene) {
+    engine::Entity& camera = world.CreateEntity("Main Camera", &scene);
+    camera.AddComponent<engine::Camera2D>().SetBackground(engine::Color::FromBytes(0x2B, 0x1E, 0x3F));
+    engine::Entity& title = world.CreateEntity("Title", &scene);
+    auto& text = title.AddComponent<engine::TextRenderer>();
+    text.SetText("<color=#FDAF2F>Quill</color>\nLoading...");
+    world.CreateEntity("Loading", &scene).AddComponent<LoadingScreen>();
+}
+}  // namespace
+
+void RegisterGameScenes(engine::World& world) {
+    world.RegisterScene(kStartSceneName, BuildStart);
+    world.RegisterScene("2.LoadingScene", BuildLoading);
+    world.RegisterScene(kGameplaySceneName, BuildGameplayScene);
+}
+
+}  // namespace quill::game

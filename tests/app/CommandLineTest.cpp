@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "app/CommandLine.h"
+
+using quill::app::ParseCommandLine;
+
+TEST(CommandLine, ReadsEveryOption) {
+    const auto r = ParseCommandLine({"--headless", "--seconds", "2.5", "--seed=42", "--data-dir", "d",
+                                     "--screenshot", "shot.png", "--sandbox=physics"});
+    ASSERT_EQ(r.error, "");
+    EXPECT_TRUE(r.options.headless);
+    EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
+    EXPECT_EQ(*r.options.seed, 42u);
+    EXPECT_EQ(r.options.dataDir, "d");
+    EXPECT_EQ(r.options.screenshot, "shot.png");
+    EXPECT_EQ(r.options.sandbox, "physics");
+}
+
+TEST(CommandLine, RejectsBadInputWithAMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string error;
+    };
+    const Case cases[] = {
+        {{"--seconds"}, "--seconds needs a number of seconds, 0 or more"},
+        {{"--seconds", "ten"}, "--seconds needs a number of seconds, 0 or more"},
+        {{"--seconds", "-1"}, "--seconds needs a number of seconds, 0 or more"},
+        {{"--seed", "-3"}, "--seed needs a whole number, 0 or more"},
+        {{"--sandbox"}, "--sandbox needs a value"},
+        {{"--fast"}, "unknown option '--fast'"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args[0];
+}
+
+TEST(CommandLine, DefaultsToTheWindowedGame) {
+    const auto r = ParseCommandLine({});
+    EXPECT_EQ(r.error, "");
+    EXPECT_FALSE(r.options.headless);
+    EXPECT_FALSE(r.options.seconds);
+    EXPECT_TRUE(r.options.sandbox.empty());
+}
