@@ -1,21 +1,243 @@
 #include "game/factory/BlenderUnlockZone.h"
 
+#include <cassert>
+#include <string>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/sequence/Tween.h"
+#include "engine/ui/RichTextRenderer.h"
+#include "game/core/AnalyticsParam.h"
+#include "game/core/DataManager.h"
+#include "game/core/FunctionalAreaConfig.h"
+#include "game/core/GM.h"
+#include "game/core/GameConfig.h"
+#include "game/core/LevelConfig.h"
+#include "game/core/LevelUpgradeData.h"
+#include "game/core/PlayerData.h"
+#include "game/core/StaticFunction.h"
+#include "game/factory/BlenderController.h"
+#include "game/factory/ChefController.h"
+#include "game/factory/ProductMotionController.h"
+#include "game/factory/ProductZoneController.h"
+#include "game/factory/ShelfController.h"
+#include "game/tutorial/TutorialController.h"
+
 namespace quill {
 
-int BlenderUnlockZone::RequiredStarLevel(int lineId) { return lineId == 2 ? 2 : lineId == 3 ? 3 : 0; }
-void BlenderUnlockZone::CheckStatus() {}
-void BlenderUnlockZone::TrackTutorial() {}
-void BlenderUnlockZone::StayAreaSequence() {}
-void BlenderUnlockZone::UpdateCurrentUnlock() {}
-void BlenderUnlockZone::Start() {}
-void BlenderUnlockZone::OnTriggerEnter(engine::Collider& other) { (void)other; }
-void BlenderUnlockZone::OnTriggerExit(engine::Collider& other) { (void)other; }
-void BlenderUnlockZone::BindReduceAction(int lineId) { (void)lineId; }
-void BlenderUnlockZone::WritePrice() {}
-void BlenderUnlockZone::SetMachineShown(bool shown) { (void)shown; }
-void BlenderUnlockZone::PayOneInstalment() {}
-void BlenderUnlockZone::ShowPaymentFlight() {}
-void BlenderUnlockZone::FinishUnlock() {}
-void BlenderUnlockZone::CheckTutorialStep() {}
+namespace {
+
+/// The tutorial step at which the tutorial's machine zone takes money.
+constexpr int kTutorialUnlockStep = 2;
+/// Real seconds between paying the tutorial zone off and the next tutorial step.
+constexpr float kTutorialAdvanceDelay = 1.0f;
+constexpr const char* kPriceIcon = "<sprite=\"SpriteAsset\" name=\"SpriteAsset_2\">";
+
+/// The analytics name of line `lineId`'s machine.
+const char* MachineEventName(int lineId) {
+    switch (lineId) {
+        case 2: return "machine_caramelcake";
+        case 3: return "machine_icecreamcake";
+        default: return "machine_jellycake";
+    }
+}
+
+double StoredRemainingPrice(int lineId) {
+    const LevelUpgradeData& record = PlayerData::CurrentLevelUpdateData();
+    switch (lineId) {
+        case 2: return record.Blender2UnlockMoney_;
+        case 3: return record.Blender3UnlockMoney_;
+        default: return record.Blender1UnlockMoney_;
+    }
+}
+
+void SetShown(engine::Entity* entity, bool shown) {
+    if (entity) entity->SetActive(shown);
+}
+
+ChefController* ChefOf(engine::Collider& other) {
+    if (!other.CompareTag("Player")) return nullptr;
+    return other.GetEntity().GetComponentInParent<ChefController>();
+}
+
+}  // namespace
+
+int BlenderUnlockZone::RequiredStarLevel(int lineId) {
+    switch (lineId) {
+        case 2: return 2;
+        case 3: return 3;
+        default: return 0;
+    }
+}
+
+// --- Tutorial gating -----------------------------------------------------------------------
+
+void BlenderUnlockZone::Start() { TrackTutorial(); }
+
+void BlenderUnlockZone::TrackTutorial() {
+    if (PlayerData::OnTutorial() != 0) {
+        if (Collider_) Collider_->SetEnabled(true);
+        return;
+    }
+    // During the tutorial only the tutorial's zone works, and only at its step.
+    if (Collider_) Collider_->SetEnabled(false);
+    CheckTutorialStep();
+}
+
+void BlenderUnlockZone::CheckTutorialStep() {
+    engine::WeakRef<BlenderUnlockZone> self(this);
+    engine::Tweens(GetWorld())
+        .DelayedCall(kTutorialCheckInterval,
+                     [self] {
+                         BlenderUnlockZone* zone = self.Get();
+                         if (!zone) return;
+                         if (PlayerData::OnTutorial() != 0) {
+                             if (zone->Collider_) zone->Collider_->SetEnabled(true);
+                             return;
+                         }
+                         TutorialController* tutorial = ProductZoneController::TutorialController();
+                         if (zone->IsTutorial_ && tutorial && tutorial->CurrentStep() == kTutorialUnlockStep &&
+                             zone->Collider_) {
+                             zone->Collider_->SetEnabled(true);
+                         }
+                         zone->CheckTutorialStep();
+                     })
+        .SetLink(*this);
+}
+
+// --- Status --------------------------------------------------------------------------------
+
+void BlenderUnlockZone::CheckStatus() {
+    assert(MainBlender_ && "the zone's machine is wired by the scene");
+    const int line = MainBlender_->ProductionID();
+    UnlockPrice_ = DataManager::CurrentLeveConfig().Machine(line).UnlockPrice();
+    PayPerTime_ = UnlockPrice_ / kInstalments;
+
+    IsAvailable_ = PlayerData::LevelStar() >= RequiredStarLevel(line);
+    SetShown(ObjLock_, !IsAvailable_);
+    SetShown(TxtUnlockPrice_ ? &TxtUnlockPrice_->GetEntity() : nullptr, IsAvailable_);
+    if (!IsAvailable_) {
+        MainBlender_->DoDeactivateZone();
+        SetMachineShown(false);
+        return;
+    }
+
+    CurrentUnlockPrice_ = StoredRemainingPrice(line);
+    WritePrice();
+    BindReduceAction(line);
+    const bool paid = CurrentUnlockPrice_ <= 0;
+    if (paid) {
+        MainBlender_->DoActivateZone();
+    } else {
+        MainBlender_->DoDeactivateZone();
+    }
+    SetMachineShown(paid);
+    GetEntity().SetActive(!paid);
+}
+
+void BlenderUnlockZone::BindReduceAction(int lineId) {
+    switch (lineId) {
+        case 2:
+            ActionReduceUnlockPrice_ = [](double v) { PlayerData::CurrentLevelUpdateData().ReduceBlender2UnlockMoney(v); };
+            break;
+        case 3:
+            ActionReduceUnlockPrice_ = [](double v) { PlayerData::CurrentLevelUpdateData().ReduceBlender3UnlockMoney(v); };
+            break;
+        default:
+            ActionReduceUnlockPrice_ = [](double v) { PlayerData::CurrentLevelUpdateData().ReduceBlender1UnlockMoney(v); };
+            break;
+    }
+}
+
+void BlenderUnlockZone::WritePrice() {
+    if (TxtUnlockPrice_) {
+        TxtUnlockPrice_->SetText(std::string(kPriceIcon) + "\n" + StaticFunction::ConvertGold(CurrentUnlockPrice_, "Free"));
+    }
+}
+
+void BlenderUnlockZone::UpdateCurrentUnlock() {
+    if (ActionReduceUnlockPrice_) ActionReduceUnlockPrice_(CurrentUnlockPrice_);
+    WritePrice();
+}
+
+void BlenderUnlockZone::SetMachineShown(bool shown) {
+    if (MainBlender_) MainBlender_->GetEntity().SetActive(shown);
+    if (MainShelf_) MainShelf_->GetEntity().SetActive(shown);
+}
+
+// --- Paying --------------------------------------------------------------------------------
+
+void BlenderUnlockZone::OnTriggerEnter(engine::Collider& other) {
+    ChefController* chef = ChefOf(other);
+    if (!chef || !IsAvailable_) return;
+    CurrentChef_ = chef;
+    ProductZoneController::FixLoopAction_.Add(*this, &BlenderUnlockZone::StayAreaSequence);
+}
+
+void BlenderUnlockZone::OnTriggerExit(engine::Collider& other) {
+    if (!ChefOf(other)) return;
+    CurrentChef_.Reset();
+    ProductZoneController::FixLoopAction_.Remove(*this, &BlenderUnlockZone::StayAreaSequence);
+    PlayerData::SavePlayerData();
+}
+
+void BlenderUnlockZone::StayAreaSequence() {
+    if (!CurrentChef() || GetTransform().ChildCount() == 0 || CurrentUnlockPrice_ <= 0) return;
+    if (PlayerData::Money() <= PayPerTime_) return;
+    TimeCount_ += engine::Time::kFixedDeltaTime;
+    if (TimeCount_ < kPayInterval) return;
+    TimeCount_ = 0;
+    PayOneInstalment();
+    ShowPaymentFlight();
+    if (CurrentUnlockPrice_ <= 0) FinishUnlock();
+}
+
+void BlenderUnlockZone::PayOneInstalment() {
+    PlayerData::SetMoney(PlayerData::Money() - PayPerTime_);
+    CurrentUnlockPrice_ -= PayPerTime_;
+    // Fifteen fifteenths need not add up to the price in floating point: a remainder of rounding
+    // error is no price left to pay.
+    if (CurrentUnlockPrice_ < UnlockPrice_ * 1e-9) CurrentUnlockPrice_ = 0;
+    if (ActionReduceUnlockPrice_) ActionReduceUnlockPrice_(CurrentUnlockPrice_);
+    if (ChefController* chef = CurrentChef()) chef->UpdateInventory();
+    UpdateCurrentUnlock();
+}
+
+void BlenderUnlockZone::ShowPaymentFlight() {
+    ChefController* chef = CurrentChef();
+    engine::Entity* money = ProductZoneController::SpawnMoneyObj();
+    if (!chef || !money) return;
+    const engine::Vec3 from = chef->GetTransform().Position();
+    const float scale = GameConfig::ObjMoneyScale();
+    money->GetTransform().SetPosition(from);
+    money->GetTransform().SetLocalScale(engine::Vec3(scale, scale, scale));
+    GM::PlaySoundOneShot(GameEnum::UISoundType::PopSound);
+    engine::WeakRef<engine::Entity> item(money);
+    money->AddComponent<ProductMotionController>().StartMotion(from, GetTransform().Position(), [item] {
+        if (engine::Entity* m = item.Get()) ProductZoneController::DespawnMoneyObj(m);
+    });
+}
+
+void BlenderUnlockZone::FinishUnlock() {
+    const int line = MainBlender_->ProductionID();
+    SetMachineShown(true);
+    MainBlender_->DoActivateZone();
+    ProductZoneController::FixLoopAction_.Remove(*this, &BlenderUnlockZone::StayAreaSequence);
+    GM::DoTracking("UNLOCK_MACHINE", {AnalyticsParam::Text("machine", MachineEventName(line))});
+    TutorialController* tutorial = ProductZoneController::TutorialController();
+    const bool tutorialStep = IsTutorial_ && PlayerData::OnTutorial() == 0 && tutorial &&
+                              tutorial->CurrentStep() == kTutorialUnlockStep;
+    if (tutorialStep) {
+        engine::WeakRef<TutorialController> target(tutorial);
+        engine::Tweens(GetWorld()).DelayedCall(kTutorialAdvanceDelay, [target] {
+            if (TutorialController* t = target.Get()) t->NextStep();
+        });
+    } else {
+        PlayerData::SavePlayerData();
+    }
+    // Hidden last: hiding reports the chef's exit at once, which saves the record again.
+    GetEntity().SetActive(false);
+}
 
 }  // namespace quill

@@ -8,7 +8,7 @@
 namespace engine {
 class Collider;
 class Entity;
-class TextRenderer;
+class RichTextRenderer;
 }  // namespace engine
 
 namespace quill {
@@ -36,8 +36,8 @@ public:
     ShelfController* MainShelf_ = nullptr;
     /// Lock picture shown while the zone is not offered; may be null.
     engine::Entity* ObjLock_ = nullptr;
-    /// The remaining price; may be null.
-    engine::TextRenderer* TxtUnlockPrice_ = nullptr;
+    /// The remaining price with the money icon (rich text); may be null.
+    engine::RichTextRenderer* TxtUnlockPrice_ = nullptr;
     /// The zone's trigger shape (usually on this entity).
     engine::Collider* Collider_ = nullptr;
     /// The zone the tutorial uses (its trigger works only at tutorial step 2).

@@ -3,6 +3,7 @@
 #include "game/core/RunState.h"
 #include "game/factory/ChefController.h"
 #include "game/factory/ProductZoneController.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace quill::game {
 
@@ -11,6 +12,7 @@ void ResetFactoryRunState() {
     // Factory floor: one line per class with class-wide fields.
     ProductZoneController::ResetClassState();
     ChefController::ResetClassState();
+    TutorialController::ResetClassState();
 }
 
 }  // namespace quill::game

@@ -111,7 +111,7 @@ private:
     /// `ServicAbleAmount_` that has fallen to 0 or below is reset to the visible count.
     void Resync();
     void ShowToast();
-    void HandOverToGuest(GuestController& guest);
+    void HandOverToGuest(GuestController& guest, bool fromHidden);
     void OnProductArrived();
     int VisibleCount() const;
 
