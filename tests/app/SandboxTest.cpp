@@ -5,9 +5,13 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/App.h"
 #include "app/Sandboxes.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/ClipSynth.h"
+#include "engine/audio/SilentAudioDevice.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -92,6 +96,21 @@ TEST(PhysicsSandbox, AHeadlessRunOfThreeSecondsLogsEntersExitsAndCollisions) {
     EXPECT_GE(log.Count(engine::LogLevel::Info, "exit pad"), 1);
     EXPECT_GE(log.Count(engine::LogLevel::Info, "collision fence"), 1);
     EXPECT_EQ(Problems(log), "");
+}
+
+TEST(AudioSandbox, PlaysTheEffectsInTurnOverTheLoopingGameTune) {
+    engine::HeadlessRenderDevice device(kWindow);
+    SandboxRun run("audio", device);
+    run.TickSeconds(2.0);  // room for four clips, 0.6 s apart
+    engine::SilentAudioDevice* silent = run.World().Service<engine::AudioSystem>().Silent();
+    ASSERT_TRUE(silent);
+    EXPECT_EQ(silent->MusicClip(), "music_game");
+    std::vector<std::string> effects;
+    for (const engine::PlayedSound& sound : silent->Played()) {
+        if (!sound.music) effects.push_back(sound.clip);
+    }
+    const std::vector<std::string>& names = engine::ClipSynth::Names();
+    EXPECT_EQ(effects, std::vector<std::string>(names.begin(), names.begin() + 4));
 }
 
 engine::UiRect& UiNode(engine::World& world, const char* path) {
