@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include "engine/physics/CircleCollider.h"
+#include "engine/render/TextRenderer.h"
+#include "game/combat/DropObject.h"
+#include "game/combat/DropObjectMerge.h"
+#include "game/factory/ProductZoneController.h"
+#include "tests/game/factory/ChefFixture.h"
+
+namespace quill::test {
+namespace {
+
+/// Drops far from the chef, so only the test picks them up.
+class DropObjectTest : public ChefFixture {
+protected:
+    static constexpr engine::Vec3 kField{-20, 0, 0};
+
+    DropObject& Spawn(const std::string& id, engine::Vec3 direction, bool dropping = true) {
+        engine::Entity* e = ProductZoneController::SpawnDropItem(id, kField, direction, 1, !dropping);
+        return *e->GetComponent<DropObject>();
+    }
+};
+
+TEST_F(DropObjectTest, LandsAlongItsDirectionWithinThirtyDegrees) {
+    for (int i = 0; i < 20; ++i) {
+        DropObject& drop = Spawn("Money_1", engine::Vec3(2, 0, 0));
+        EXPECT_FALSE(drop.AllowMove());
+        EXPECT_FALSE(drop.collider->Enabled()) << "no collider while flying";
+        world.TickSeconds(drop.duration + 0.1);
+        EXPECT_TRUE(drop.AllowMove());
+        const engine::Vec3 offset = drop.GetTransform().Position() - kField;
+        EXPECT_NEAR(std::hypot(offset.x, offset.y), 2, 1e-3f);
+        EXPECT_LE(std::abs(std::atan2(offset.y, offset.x)) * 180 / std::numbers::pi_v<float>, 30.001f);
+        ProductZoneController::DespawnDropItem(&drop.GetEntity());
+    }
+}
+
+TEST_F(DropObjectTest, IsTakenOnlyOnceLandedAndHandsOverOnce) {
+    DropObject& drop = Spawn("Ing_2", engine::Vec3(1, 0, 0));
+    engine::Entity& owner = world->CreateEntity("Owner");
+    owner.GetTransform().SetPosition(kField + engine::Vec3(0, 3, 0));
+    std::vector<std::string> handed;
+    auto record = [&](const std::string& text) { handed.push_back(text); };
+
+    drop.PickUp(owner, record);
+    world.TickSeconds(drop.duration + 0.1);
+    EXPECT_TRUE(handed.empty()) << "a flying drop cannot be taken";
+    EXPECT_TRUE(drop.GetEntity().ActiveSelf());
+
+    drop.PickUp(owner, record);
+    drop.PickUp(owner, record);
+    world.TickSeconds(DropObject::kPickUpTime + 0.05);
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0], "Ing_2_1");
+    EXPECT_TRUE(drop.Picked());
+    EXPECT_FALSE(drop.GetEntity().ActiveSelf()) << "back in its pool";
+    EXPECT_EQ(zone->PoolDropItem().CountInactive(), 1u);
+}
+
+TEST_F(DropObjectTest, PileShowsItsAmountFromTwoOn) {
+    engine::Entity* e = ProductZoneController::SpawnDropItemMerge("Ing_1", kField, 1);
+    auto& pile = *e->GetComponent<DropObjectMerge>();
+    world.TickSeconds(0.3);
+    EXPECT_FALSE(pile.TxtAmount_->Enabled());
+    pile.SetAmount(2);
+    EXPECT_TRUE(pile.TxtAmount_->Enabled());
+    EXPECT_EQ(pile.TxtAmount_->Text(), "x2");
+    pile.AddAmount(3);
+    EXPECT_EQ(pile.TxtAmount_->Text(), "x5");
+    EXPECT_TRUE(pile.AllowMove());
+    EXPECT_FLOAT_EQ(pile.GetTransform().LocalScale().x, 1) << "the pop settles back to the pile's scale";
+}
+
+}  // namespace
+}  // namespace quill::test
