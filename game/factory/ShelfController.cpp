@@ -49,6 +49,10 @@ void SetTrail(engine::Entity& product, bool on) {
 
 void SetScale(engine::Entity& item, float scale) { item.GetTransform().SetLocalScale(engine::Vec3(scale, scale, scale)); }
 
+/// The shelf's diagnostics run every frame and every physics step: their texts are built only
+/// when someone reads debug lines.
+bool DebugOn() { return engine::Log::MinLevel() <= engine::LogLevel::Debug; }
+
 ChefController* ChefOf(engine::Collider& other) {
     if (!other.CompareTag("Player")) return nullptr;
     return other.GetEntity().GetComponentInParent<ChefController>();
@@ -139,11 +143,11 @@ void ShelfController::OnTriggerExit(engine::Collider& other) {
 }
 
 void ShelfController::StayAreaSequence() {
-    engine::Log::Debug("Player Enter " + GetEntity().Name());
+    if (DebugOn()) engine::Log::Debug("Player Enter " + GetEntity().Name());
     ChefController* chef = CurrentChef();
     if (!chef) return;
     int& carried = chef->CollectedProducts()[ProductionID_];
-    engine::Log::Debug(engine::Format("Product id {0}:{1}", ProductionID_, carried));
+    if (DebugOn()) engine::Log::Debug(engine::Format("Product id {0}:{1}", ProductionID_, carried));
     if (carried <= 0) return;
     TimeCountSelling_ += engine::Time::kFixedDeltaTime;
     if (TimeCountSelling_ < GameConfig::ProductionMotionTime() * 0.25f) return;
@@ -208,7 +212,7 @@ void ShelfController::OnStartAddGuest() {
 }
 
 bool ShelfController::AllowMakeService() {
-    engine::Log::Debug(engine::Format("{0}: {1}", GetEntity().Name(), ServicAbleAmount_));
+    if (DebugOn()) engine::Log::Debug(engine::Format("{0}: {1}", GetEntity().Name(), ServicAbleAmount_));
     return VisibleCount() > 0;
 }
 
