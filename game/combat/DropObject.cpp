@@ -65,7 +65,8 @@ void DropObject::Drop(engine::Vec3 targetCenter, engine::Vec3 Direction, bool Ra
     SetColliderOn(false);
     StopMove();
     picked = false;
-    const float angle = RandomAngel ? engine::Random::Shared().Range(-kRandomAngleRange, kRandomAngleRange) : 0.0f;
+    const float angle =
+        RandomAngel ? engine::Random::Shared().Range(-kRandomAngleRange, kRandomAngleRange) : 0.0f;
     const engine::Vec3 landing = targetCenter + engine::Quat::FromZ(angle).Rotate(Direction);
     StartCheckCollider();
     moveTween = engine::Tweens(GetWorld())
@@ -83,7 +84,9 @@ void DropObject::Landed(const Action& endDrop) {
     } else {
         // Gathering landed ingredients into a pile while the chef is full comes with the combat
         // drops; here the collider simply comes back.
-        engine::Tweens(GetWorld()).DelayedCall(kMergeableColliderDelay, [this] { SetColliderOn(true); }).SetLink(*this);
+        engine::Tweens(GetWorld())
+            .DelayedCall(kMergeableColliderDelay, [this] { SetColliderOn(true); })
+            .SetLink(*this);
     }
     if (endDrop) endDrop();
 }
@@ -130,7 +133,8 @@ void DropObject::StopMove() {
 
 void DropObject::StartCheckCollider() {
     CancelInvoke(kCheckColliderInvoke);
-    InvokeRepeating(kCheckColliderInvoke, kCheckColliderPeriod, kCheckColliderPeriod, [this] { CheckCollider(); });
+    InvokeRepeating(kCheckColliderInvoke, kCheckColliderPeriod, kCheckColliderPeriod,
+                    [this] { CheckCollider(); });
 }
 
 void DropObject::CheckCollider() {

@@ -25,7 +25,7 @@ namespace quill {
 /// trigger (`collider`), which is off while the drop flies. On landing it asks every chef's
 /// collect area whether it lies inside (`ChefCollectArea::CheckDropInside`).
 class DropObject : public engine::Behaviour {
-public:
+  public:
     using PickUpCallback = std::function<void(const std::string&)>;
     using Action = std::function<void()>;
 
@@ -86,7 +86,7 @@ public:
     void Awake() override;
     void OnDisable() override;
 
-protected:
+  protected:
     /// Back to the pool this kind of drop came from.
     virtual void ReturnToPool();
     /// Landing: collectable, the chef's area asked, the collider back.
@@ -104,7 +104,7 @@ protected:
     bool picked = false;
     engine::Tween moveTween;
 
-private:
+  private:
     void CheckCollider();
     void StartCheckCollider();
 };

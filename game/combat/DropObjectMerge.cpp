@@ -62,13 +62,14 @@ void DropObjectMerge::RestartPop() {
     }
     OriginScale_ = GetTransform().LocalScale();
     popDelay_.Kill();
-    popDelay_ = engine::Tweens(GetWorld())
-                    .DelayedCall(engine::Time::kFixedDeltaTime,
-                                 [this] {
-                                     TimeCount_ = 0;
-                                     ProductZoneController::LoopAction_.Add(*this, &DropObjectMerge::ScaleSequence);
-                                 })
-                    .SetLink(*this);
+    popDelay_ =
+        engine::Tweens(GetWorld())
+            .DelayedCall(engine::Time::kFixedDeltaTime,
+                         [this] {
+                             TimeCount_ = 0;
+                             ProductZoneController::LoopAction_.Add(*this, &DropObjectMerge::ScaleSequence);
+                         })
+            .SetLink(*this);
 }
 
 void DropObjectMerge::ScaleSequence() {

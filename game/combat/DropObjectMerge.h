@@ -16,7 +16,7 @@ namespace quill {
 /// back to the merged-drop pool. Each time it (re)appears it pops: its scale swells and settles
 /// over 0.125 x `duration`, then it asks the chef's collect area whether it lies inside.
 class DropObjectMerge : public DropObject {
-public:
+  public:
     // --- Scene ---------------------------------------------------------------------------
     /// The pile's picture; may be null.
     engine::SpriteRenderer* MergeRender_ = nullptr;
@@ -42,10 +42,10 @@ public:
 
     void OnDisable() override;
 
-protected:
+  protected:
     void ReturnToPool() override;
 
-private:
+  private:
     void RestartPop();
 
     float TimeCount_ = 0;

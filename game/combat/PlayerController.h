@@ -14,7 +14,7 @@ class ChefController;
 /// hooks the chef's animation calls. Steering, fence jumps and combat come with the combat
 /// subsystem. Lives on the chef's entity next to `ChefController`.
 class PlayerController : public engine::Component {
-public:
+  public:
     /// Base bag capacity until the player stat data is loaded from content.
     static constexpr float kDefaultBagCapacity = 20;
     /// Base move speed in world units per second until the player stat data is loaded.

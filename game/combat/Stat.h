@@ -11,7 +11,7 @@ namespace quill {
 /// Value = (base + sum of Flat values) x product of (1 + Percent value / 100), clamped to
 /// [0, maxValue] when a maximum is set. A plain value; the owner keeps it for its lifetime.
 class Stat {
-public:
+  public:
     Stat() = default;
     explicit Stat(float base) : baseValue(base) {}
 

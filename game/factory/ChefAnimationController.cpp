@@ -19,13 +19,21 @@ void ChefAnimationController::BuffPlayerSpeed() {
     PlayHappy();
 }
 
-void ChefAnimationController::FlipIdle() { ArmFlip(kChefArmMin, kChefArmMax); }
+void ChefAnimationController::FlipIdle() {
+    ArmFlip(kChefArmMin, kChefArmMax);
+}
 
-engine::Sequence ChefAnimationController::FlipSequence() { return TurnAround(kChefRestMin, kChefRestMax); }
+engine::Sequence ChefAnimationController::FlipSequence() {
+    return TurnAround(kChefRestMin, kChefRestMax);
+}
 
-void ChefAnimationController::PlaySoundOnWalk() { GM::PlaySoundOneShot(GameEnum::UISoundType::ChefWalk); }
+void ChefAnimationController::PlaySoundOnWalk() {
+    GM::PlaySoundOneShot(GameEnum::UISoundType::ChefWalk);
+}
 
-void ChefAnimationController::PlaySoundOnJump() { GM::PlaySoundOneShot(GameEnum::UISoundType::ChefJump); }
+void ChefAnimationController::PlaySoundOnJump() {
+    GM::PlaySoundOneShot(GameEnum::UISoundType::ChefJump);
+}
 
 void ChefAnimationController::TriggerEndOfJump() {
     if (MainController_) MainController_->RemoveBuffSpeed();

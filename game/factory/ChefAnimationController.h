@@ -10,7 +10,7 @@ class PlayerController;
 /// after 8 to 12 s of standing, resting 2 to 3 s after a turn), footstep and jump sounds, and the
 /// speed buff of a fence jump.
 class ChefAnimationController : public GuestAnimController {
-public:
+  public:
     /// Percent the chef moves faster during a fence jump.
     static constexpr float kJumpSpeedBuff = 5;
 

@@ -36,7 +36,8 @@ void ChefCollectArea::OnTriggerExit(engine::Collider& other) {
 
 void ChefCollectArea::CheckDropInside(DropObject& obj) {
     const engine::WeakRef<DropObject> landed(&obj);
-    const bool inside = std::find(ListNearDropItem_.begin(), ListNearDropItem_.end(), landed) != ListNearDropItem_.end();
+    const bool inside =
+        std::find(ListNearDropItem_.begin(), ListNearDropItem_.end(), landed) != ListNearDropItem_.end();
     if (inside && Controller_) Controller_->ReceiveIngredient(obj);
 }
 

@@ -21,7 +21,7 @@ class DropObject;
 /// Lives on a child entity of the chef with a circle trigger, attached to the chef's body; the
 /// child is not tagged "Player", so pads and zones react only to the chef's own collider.
 class ChefCollectArea : public engine::Component {
-public:
+  public:
     // --- Scene ---------------------------------------------------------------------------
     /// The chef whose stock receives the drops.
     ChefController* Controller_ = nullptr;
@@ -34,7 +34,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-private:
+  private:
     std::vector<engine::WeakRef<DropObject>> ListNearDropItem_;
 };
 

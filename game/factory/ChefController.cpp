@@ -30,7 +30,8 @@ std::vector<std::string_view> SplitId(std::string_view text) {
     size_t start = 0;
     for (;;) {
         const size_t end = text.find('_', start);
-        parts.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+        parts.push_back(
+            text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
         if (end == std::string_view::npos) return parts;
         start = end + 1;
     }
@@ -55,7 +56,9 @@ double ValueAfterFirstUnderscore(std::string_view name) {
     return end == rest.c_str() ? 0 : value;
 }
 
-void PlayCollectSound() { GM::PlaySoundOneShot(GameEnum::UISoundType::CollectSound); }
+void PlayCollectSound() {
+    GM::PlaySoundOneShot(GameEnum::UISoundType::CollectSound);
+}
 
 }  // namespace
 
@@ -83,7 +86,9 @@ engine::Vec3 ChefController::WeaponPosition() const {
     return Weapon_ ? Weapon_->GetTransform().Position() : GetTransform().Position();
 }
 
-int ChefController::CurrentFarmZoneID() const { return CurrentEnemyZone_ ? CurrentEnemyZone_->Id() : 0; }
+int ChefController::CurrentFarmZoneID() const {
+    return CurrentEnemyZone_ ? CurrentEnemyZone_->Id() : 0;
+}
 
 bool ChefController::CheckHaveIngredient(int id, int count) {
     ChefController* chef = ProductZoneController::Ins() ? ProductZoneController::ChefController() : nullptr;
@@ -155,7 +160,8 @@ void ChefController::ReceiveIngredient(DropObject& obj) {
         });
     } else if (kind == "Diamond") {
         obj.PickUp(GetEntity(), [self](const std::string& handOver) {
-            PlayerData::SetDiamond(PlayerData::Diamond() + static_cast<float>(NumberAt(SplitId(handOver), 1)));
+            PlayerData::SetDiamond(PlayerData::Diamond() +
+                                   static_cast<float>(NumberAt(SplitId(handOver), 1)));
             if (ChefController* chef = self.Get()) chef->UpdateInventory();
             PlayCollectSound();
             PlayerData::SavePlayerData();
@@ -163,7 +169,8 @@ void ChefController::ReceiveIngredient(DropObject& obj) {
     }
 }
 
-void ChefController::OnIngredientHandedOver(const std::string& handOver, int amount, engine::Vec3 returnPoint) {
+void ChefController::OnIngredientHandedOver(const std::string& handOver, int amount,
+                                            engine::Vec3 returnPoint) {
     const int key = static_cast<int>(NumberAt(SplitId(handOver), 1));
     const float capacity = BagCapacity();
     if (capacity < static_cast<float>(amount + Sum_)) {
@@ -210,11 +217,12 @@ void ChefController::OnProductArrived(engine::Entity* product, int productionId,
     if (product) {
         engine::WeakRef<engine::Entity> item(product);
         engine::Tweens(GetWorld())
-            .DelayedCall(kReturnToPoolDelay, [item] {
-                if (engine::Entity* e = item.Get(); e && ProductZoneController::Ins()) {
-                    ProductZoneController::DespawnProduct(e);
-                }
-            })
+            .DelayedCall(kReturnToPoolDelay,
+                         [item] {
+                             if (engine::Entity* e = item.Get(); e && ProductZoneController::Ins()) {
+                                 ProductZoneController::DespawnProduct(e);
+                             }
+                         })
             .SetLink(*product);
     }
     Sum_ += 1;
@@ -246,11 +254,12 @@ void ChefController::ReceiveMoney(engine::Entity& MoneyObj) {
             if (!money) return;
             const double value = ValueAfterFirstUnderscore(money->Name());
             engine::Tweens(money->GetWorld())
-                .DelayedCall(kReturnToPoolDelay, [bundle] {
-                    if (engine::Entity* e = bundle.Get(); e && ProductZoneController::Ins()) {
-                        ProductZoneController::DespawnMoneyObj(e);
-                    }
-                })
+                .DelayedCall(kReturnToPoolDelay,
+                             [bundle] {
+                                 if (engine::Entity* e = bundle.Get(); e && ProductZoneController::Ins()) {
+                                     ProductZoneController::DespawnMoneyObj(e);
+                                 }
+                             })
                 .SetLink(*money);
             PlayerData::SetMoney(PlayerData::Money() + value);
             PlayCollectSound();

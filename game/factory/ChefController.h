@@ -33,7 +33,7 @@ class PlayerController;
 /// The chef's entity is tagged "Player" and carries a dynamic body and a solid circle collider;
 /// its collect area (`ChefCollectArea`) is a child. Received items fly to the weapon's position.
 class ChefController : public engine::Behaviour {
-public:
+  public:
     using Stock = std::map<int, int>;
     using Action = std::function<void()>;
 
@@ -105,7 +105,7 @@ public:
 
     static void ResetClassState() { IsFullInventory_ = false; }
 
-private:
+  private:
     int CountCarried() const;
     /// Load text "Sum/capacity" or, when `full`, the full marker.
     void ShowLoad(bool full);

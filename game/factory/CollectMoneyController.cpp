@@ -17,7 +17,9 @@ namespace {
 constexpr float kHandOverDivisor = 5;
 }  // namespace
 
-void CollectMoneyController::Start() { Order_ = StartOrder_; }
+void CollectMoneyController::Start() {
+    Order_ = StartOrder_;
+}
 
 void CollectMoneyController::CreateMoney(double amount) {
     if (GetTransform().ChildCount() >= kMaxBundles) return;
@@ -29,7 +31,8 @@ void CollectMoneyController::CreateMoney(double amount) {
     transform.SetLocalScale(engine::Vec3(ScaleFactor_, ScaleFactor_, ScaleFactor_));
     transform.SetLocalRotation(engine::Quat::Identity());
     // The order left by the previous placement, as the pile has always stacked its bundles.
-    if (auto* sprite = bundle->GetComponentInChildren<engine::SpriteRenderer>(true)) sprite->SetSortingOrder(Order_);
+    if (auto* sprite = bundle->GetComponentInChildren<engine::SpriteRenderer>(true))
+        sprite->SetSortingOrder(Order_);
     transform.SetLocalPosition(GetItemPosition());
     ++Amount_;
 }

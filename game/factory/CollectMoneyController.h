@@ -21,7 +21,7 @@ class ChefController;
 /// The pile's entity carries a trigger collider and is the parent of the bundles. A bundle's name
 /// is "M_" followed by its value.
 class CollectMoneyController : public engine::Component {
-public:
+  public:
     /// Bundles the pile holds at most; a payment beyond is lost.
     static constexpr int kMaxBundles = 140;
 
@@ -59,7 +59,7 @@ public:
     void OnTriggerExit(engine::Collider& other) override;
     void OnDisable() override;
 
-private:
+  private:
     engine::WeakRef<ChefController> CurrentChef_;
     float TimeCount_ = 0;
     int Amount_ = 0;

@@ -27,8 +27,12 @@ std::string Shortest(T value, int maxDigits) {
 }
 }  // namespace
 
-std::string NumberText::Plain(double value) { return Shortest(value, kDoubleDigits); }
+std::string NumberText::Plain(double value) {
+    return Shortest(value, kDoubleDigits);
+}
 
-std::string NumberText::Plain(float value) { return Shortest(value, kFloatDigits); }
+std::string NumberText::Plain(float value) {
+    return Shortest(value, kFloatDigits);
+}
 
 }  // namespace quill

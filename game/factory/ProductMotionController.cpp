@@ -18,16 +18,18 @@ constexpr engine::Vec3 kAwayFromViewer{0, 0, -1};
 }  // namespace
 
 float ProductMotionController::DurationFor(GameEnum::PoolObject objType) {
-    return objType == GameEnum::PoolObject::Ingredient ? kIngredientMoveTime : GameConfig::ProductionMotionTime();
+    return objType == GameEnum::PoolObject::Ingredient ? kIngredientMoveTime
+                                                       : GameConfig::ProductionMotionTime();
 }
 
-void ProductMotionController::StartMotion(engine::Vec3 startPosition, engine::Vec3 endPosition, Action FinishMove) {
+void ProductMotionController::StartMotion(engine::Vec3 startPosition, engine::Vec3 endPosition,
+                                          Action FinishMove) {
     Begin(startPosition, endPosition, GameConfig::ProductionMotionTime(), GameEnum::PoolObject::Guest,
           std::move(FinishMove));
 }
 
-void ProductMotionController::StartMotion(engine::Vec3 startPosition, engine::Vec3 endPosition, float timeMove,
-                                          Action FinishMove) {
+void ProductMotionController::StartMotion(engine::Vec3 startPosition, engine::Vec3 endPosition,
+                                          float timeMove, Action FinishMove) {
     Begin(startPosition, endPosition, timeMove, GameEnum::PoolObject::Guest, std::move(FinishMove));
 }
 
@@ -36,7 +38,8 @@ void ProductMotionController::StartMotion(engine::Vec3 startPosition, engine::Ve
     Begin(startPosition, endPosition, DurationFor(objType), objType, std::move(FinishMove));
 }
 
-void ProductMotionController::StartMotion(engine::Entity& parent, GameEnum::PoolObject objType, Action FinishMove) {
+void ProductMotionController::StartMotion(engine::Entity& parent, GameEnum::PoolObject objType,
+                                          Action FinishMove) {
     Parent_ = &parent;
     hasParent_ = true;
     Begin(GetTransform().Position(), parent.GetTransform().Position(), DurationFor(objType), objType,
@@ -50,7 +53,8 @@ void ProductMotionController::StartMotionCurve(engine::Vec3 startPosition, engin
     HeightMove_ = kCurveHeight;
     RandomAngle_ = RandomAngle ? engine::Random::Shared().Range(0.0f, kMaxRandomAngle) : 0.0f;
     if (RandomAngle_ > 0) {
-        GetTransform().SetRotation(engine::Quat::AngleAxis(RandomAngle_, -kAwayFromViewer) * GetTransform().Rotation());
+        GetTransform().SetRotation(engine::Quat::AngleAxis(RandomAngle_, -kAwayFromViewer) *
+                                   GetTransform().Rotation());
     }
     StartQuaternion_ = GetTransform().Rotation();
 }
@@ -93,7 +97,8 @@ void ProductMotionController::MotionStep() {
     const float lift = std::sin(t * std::numbers::pi_v<float>) * HeightMove_;
     GetTransform().SetPosition(StartPos_ + MoveVec_ * t + engine::Vec3::Up() * lift);
     if (RandomAngle_ > 0) {
-        GetTransform().SetRotation(engine::Quat::AngleAxis(t * RandomAngle_, kAwayFromViewer) * StartQuaternion_);
+        GetTransform().SetRotation(engine::Quat::AngleAxis(t * RandomAngle_, kAwayFromViewer) *
+                                   StartQuaternion_);
     }
 }
 

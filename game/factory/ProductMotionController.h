@@ -24,7 +24,7 @@ namespace quill {
 ///
 /// Position at t = elapsed / duration: start + (end - start) x t + (0, sin(t x 180 deg) x height, 0).
 class ProductMotionController : public engine::Component {
-public:
+  public:
     using Action = std::function<void()>;
 
     /// Seconds of an ingredient's flight.
@@ -47,7 +47,8 @@ public:
     void StartMotion(engine::Entity& parent, GameEnum::PoolObject objType, Action FinishMove);
     /// An arc 0.5 high over `ProductionMotionTime` seconds; with `RandomAngle` the item is turned
     /// by a random 0 to 180 degrees at the start and turns back over the flight.
-    void StartMotionCurve(engine::Vec3 startPosition, engine::Vec3 endPosition, Action FinishMove, bool RandomAngle);
+    void StartMotionCurve(engine::Vec3 startPosition, engine::Vec3 endPosition, Action FinishMove,
+                          bool RandomAngle);
 
     /// One frame of the flight (on the level's per-frame list while flying).
     void MotionStep();
@@ -65,9 +66,9 @@ public:
 
     void OnDestroy() override;
 
-private:
-    void Begin(engine::Vec3 startPosition, engine::Vec3 endPosition, float timeMove, GameEnum::PoolObject objType,
-               Action FinishMove);
+  private:
+    void Begin(engine::Vec3 startPosition, engine::Vec3 endPosition, float timeMove,
+               GameEnum::PoolObject objType, Action FinishMove);
     static float DurationFor(GameEnum::PoolObject objType);
     engine::Vec3 CurrentEnd() const;
     void Arrive();

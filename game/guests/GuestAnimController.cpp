@@ -87,9 +87,13 @@ void GuestAnimController::OnAnimationEvent(std::string_view event) {
     }
 }
 
-void GuestAnimController::FlipIdle() { ArmFlip(kGuestArmMin, kGuestArmMax); }
+void GuestAnimController::FlipIdle() {
+    ArmFlip(kGuestArmMin, kGuestArmMax);
+}
 
-engine::Sequence GuestAnimController::FlipSequence() { return TurnAround(kGuestRestMin, kGuestRestMax); }
+engine::Sequence GuestAnimController::FlipSequence() {
+    return TurnAround(kGuestRestMin, kGuestRestMax);
+}
 
 void GuestAnimController::ArmFlip(float minSeconds, float maxSeconds) {
     if (!Flipable_) return;

@@ -21,7 +21,7 @@ namespace quill {
 /// "PlaySoundOnWalk", "PlaySoundOnJump" and "TriggerEndOfJump" it hears), and scales its parent:
 /// the turn-around squeezes the parent's x scale through `FlipCurve_` and mirrors `MainSprite_`.
 class GuestAnimController : public engine::Behaviour {
-public:
+  public:
     /// Seconds the turn-around takes.
     static constexpr float kFlipDuration = 0.2f;
 
@@ -69,7 +69,7 @@ public:
     void Awake() override;
     void OnAnimationEvent(std::string_view event) override;
 
-protected:
+  protected:
     /// FlipIdle with a wait of `minSeconds` to `maxSeconds` of real time.
     void ArmFlip(float minSeconds, float maxSeconds);
     /// The turn-around, then a rest of `minRest` to `maxRest` seconds before it is armed again.
@@ -85,7 +85,7 @@ protected:
     bool Flipable_ = true;
     engine::Vec3 OriScale_ = engine::Vec3::One();
 
-private:
+  private:
     void StartFlipIfIdle();
 };
 

@@ -16,7 +16,7 @@ using State = GameEnum::NPCActionStat;
 /// The chef of `ChefFixture` with its animation: a child "Anim" holding the animator (content
 /// controller "chef") and the animation component, and under it the "Visual" sprite.
 class ChefAnimationControllerTest : public ChefFixture {
-protected:
+  protected:
     void SetUp() override {
         ChefFixture::SetUp();
         ASSERT_TRUE(library.LoadFile((ContentDir() / "anim" / "chef.json").string()));

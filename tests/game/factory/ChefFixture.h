@@ -30,7 +30,7 @@ namespace quill::test {
 /// `ChefCollectArea`; a child "Weapon" (where received items fly to), the load text and the
 /// full marker. Tests move the chef with `WalkTo` and let physics report what it steps on.
 class ChefFixture : public ProductZoneFixture {
-protected:
+  protected:
     static constexpr float kChefRadius = 0.3f;
     static constexpr float kCollectRadius = 1.5f;
     /// Somewhere no area of the fixture reaches.
@@ -117,12 +117,14 @@ protected:
         engine::Entity& entity = machine.GetEntity();
         entity.GetTransform().SetPosition(position);
         entity.AddComponent<engine::BoxCollider>(areaSize).SetTrigger(true);
-        machine.Config_ = &DataManager::CurrentLeveConfig().ListFunctionalAreaConfig()[static_cast<size_t>(line)];
+        machine.Config_ =
+            &DataManager::CurrentLeveConfig().ListFunctionalAreaConfig()[static_cast<size_t>(line)];
         machine.OutputPos_ = &entity.CreateChild("Output");
         machine.InputPos_ = &entity.CreateChild("Input");
         machine.ItemGroup_ = &entity.CreateChild("Items");
         for (int i = 0; i < BlenderController::kMaxShownProducts; ++i) {
-            const engine::Vec3 slot = position + engine::Vec3(0.15f * static_cast<float>(i % 7), 0.1f * static_cast<float>(i / 7), 0);
+            const engine::Vec3 slot = position + engine::Vec3(0.15f * static_cast<float>(i % 7),
+                                                              0.1f * static_cast<float>(i / 7), 0);
             machine.ListProductPreset_.push_back(ProductPosition{slot, 1000 - i});
         }
         machine.DoActivateZone();
@@ -132,7 +134,8 @@ protected:
     /// Feeds `machine` the ingredients of `products` cycles and runs until they are stacked.
     void Cook(BlenderController& machine, int products) {
         const int wanted = machine.ProductionAmount() + products;
-        for (int i = 0; i < products * machine.Config().IngredientsPerProduct(); ++i) machine.UpdateIngredients();
+        for (int i = 0; i < products * machine.Config().IngredientsPerProduct(); ++i)
+            machine.UpdateIngredients();
         ASSERT_TRUE(world.TickUntil([&] { return machine.ProductionAmount() >= wanted; }, 100000));
     }
 

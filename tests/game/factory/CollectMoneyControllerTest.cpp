@@ -11,7 +11,7 @@ namespace quill::test {
 namespace {
 
 class CollectMoneyControllerTest : public ChefFixture {
-protected:
+  protected:
     void SetUp() override {
         ChefFixture::SetUp();
         engine::Entity& entity = world->CreateEntity("MoneyPile");

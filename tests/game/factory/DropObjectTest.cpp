@@ -17,7 +17,7 @@ namespace {
 
 /// Drops far from the chef, so only the test picks them up.
 class DropObjectTest : public ChefFixture {
-protected:
+  protected:
     static constexpr engine::Vec3 kField{-20, 0, 0};
 
     DropObject& Spawn(const std::string& id, engine::Vec3 direction, bool dropping = true) {

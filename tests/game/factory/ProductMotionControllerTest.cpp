@@ -17,7 +17,7 @@ using Pool = GameEnum::PoolObject;
 constexpr float kFrame = 1.0f / 64.0f;
 
 class ProductMotionControllerTest : public ChefFixture {
-protected:
+  protected:
     void Frames(int n) { world.Tick(n, kFrame); }
 
     engine::Entity& Item(Vec3 at) {
@@ -43,17 +43,29 @@ TEST_F(ProductMotionControllerTest, EachFormTakesItsDuration) {
         auto& motion = Item(Vec3(0, 5, 0)).AddComponent<ProductMotionController>();
         const Vec3 a(0, 5, 0), b(2, 5, 0);
         switch (form) {
-            case 0: motion.StartMotion(a, b, {}); break;
-            case 1: motion.StartMotion(a, b, 8 * pmt, {}); break;
-            case 2: motion.StartMotion(a, b, Pool::Ingredient, {}); break;
-            case 3: motion.StartMotion(a, b, Pool::Product, {}); break;
-            case 4: motion.StartMotion(Item(b), Pool::Ingredient, {}); break;
-            default: motion.StartMotionCurve(a, b, {}, false); break;
+            case 0:
+                motion.StartMotion(a, b, {});
+                break;
+            case 1:
+                motion.StartMotion(a, b, 8 * pmt, {});
+                break;
+            case 2:
+                motion.StartMotion(a, b, Pool::Ingredient, {});
+                break;
+            case 3:
+                motion.StartMotion(a, b, Pool::Product, {});
+                break;
+            case 4:
+                motion.StartMotion(Item(b), Pool::Ingredient, {});
+                break;
+            default:
+                motion.StartMotionCurve(a, b, {}, false);
+                break;
         }
         return motion;
     };
-    const Case cases[] = {{"plain", pmt},           {"timed (camera move)", 8 * pmt}, {"ingredient", 0.15f},
-                          {"product", pmt},         {"parent, ingredient", 0.15f},     {"curve", pmt}};
+    const Case cases[] = {{"plain", pmt},   {"timed (camera move)", 8 * pmt}, {"ingredient", 0.15f},
+                          {"product", pmt}, {"parent, ingredient", 0.15f},    {"curve", pmt}};
     for (int form = 0; form < 6; ++form) {
         ProductMotionController& motion = start(form);
         EXPECT_FLOAT_EQ(motion.TimeMove(), cases[form].expected) << cases[form].form;
@@ -61,7 +73,8 @@ TEST_F(ProductMotionControllerTest, EachFormTakesItsDuration) {
     }
 }
 
-TEST_F(ProductMotionControllerTest, IngredientArrivesAfterFifteenHundredthsAndGoesBackToItsPoolAfterTheFinish) {
+TEST_F(ProductMotionControllerTest,
+       IngredientArrivesAfterFifteenHundredthsAndGoesBackToItsPoolAfterTheFinish) {
     engine::Entity* ingredient = ProductZoneController::SpawnIngredient();
     ProductZoneController::Pool& pool = zone->PoolIngredient();
     const size_t waiting = pool.CountInactive();
@@ -69,12 +82,12 @@ TEST_F(ProductMotionControllerTest, IngredientArrivesAfterFifteenHundredthsAndGo
     bool finished = false;
     bool activeAtFinish = false;
     size_t waitingAtFinish = 0;
-    ingredient->AddComponent<ProductMotionController>().StartMotion(Vec3(0, 5, 0), Vec3(3, 5, 0), Pool::Ingredient,
-                                                                    [&] {
-                                                                        finished = true;
-                                                                        activeAtFinish = ingredient->ActiveSelf();
-                                                                        waitingAtFinish = pool.CountInactive();
-                                                                    });
+    ingredient->AddComponent<ProductMotionController>().StartMotion(
+        Vec3(0, 5, 0), Vec3(3, 5, 0), Pool::Ingredient, [&] {
+            finished = true;
+            activeAtFinish = ingredient->ActiveSelf();
+            waitingAtFinish = pool.CountInactive();
+        });
     Frames(9);  // 0.140625 s
     EXPECT_FALSE(finished);
     EXPECT_TRUE(ingredient->ActiveSelf());
@@ -114,11 +127,13 @@ TEST_F(ProductMotionControllerTest, CurvedFlightRisesHalfAUnitAtHalfTimeAndIsOnT
     const Vec3 from(0, 5, 0), to(4, 7, 0);
     engine::Entity& item = Item(Vec3(9, 9, 0));
     bool arrived = false;
-    item.AddComponent<ProductMotionController>().StartMotionCurve(from, to, [&] { arrived = true; }, false);
+    item.AddComponent<ProductMotionController>().StartMotionCurve(
+        from, to, [&] { arrived = true; }, false);
     ExpectNear(item.GetTransform().Position(), from);
 
     Frames(frames / 4);
-    ExpectNear(item.GetTransform().Position(), Vec3::Lerp(from, to, 0.25f) + Vec3(0, 0.5f * std::sqrt(0.5f), 0));
+    ExpectNear(item.GetTransform().Position(),
+               Vec3::Lerp(from, to, 0.25f) + Vec3(0, 0.5f * std::sqrt(0.5f), 0));
     Frames(frames / 4);
     ExpectNear(item.GetTransform().Position(), Vec3::Lerp(from, to, 0.5f) + Vec3(0, 0.5f, 0));
     EXPECT_FALSE(arrived);

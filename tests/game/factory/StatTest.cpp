@@ -8,8 +8,12 @@
 namespace quill {
 namespace {
 
-StatModifier Flat(float value, const char* source = "") { return {value, StatModifierType::Flat, source}; }
-StatModifier Percent(float value, const char* source = "") { return {value, StatModifierType::Percent, source}; }
+StatModifier Flat(float value, const char* source = "") {
+    return {value, StatModifierType::Flat, source};
+}
+StatModifier Percent(float value, const char* source = "") {
+    return {value, StatModifierType::Percent, source};
+}
 
 TEST(StatTest, ValueIsBasePlusFlatTimesEveryPercent) {
     struct Case {
