@@ -42,11 +42,8 @@ void SetTrail(engine::Entity& product, bool on) {
     if (auto* trail = holder.GetComponent<ProductTrail>()) trail->SetEmitting(on);
 }
 
-void SetSprite(engine::Entity& item, std::string_view sprite, int order) {
-    if (auto* render = item.GetComponent<engine::SpriteRenderer>()) {
-        render->SetSprite(sprite);
-        render->SetSortingOrder(order);
-    }
+void SetSprite(engine::Entity& item, std::string_view sprite) {
+    if (auto* render = item.GetComponent<engine::SpriteRenderer>()) render->SetSprite(sprite);
 }
 
 void SetOrder(engine::Entity& item, int order) {
@@ -115,7 +112,7 @@ engine::Sequence BlenderController::TakeIngredientsSequence(engine::WeakRef<Chef
         ChefController& chef = *chefRef.Get();
         engine::Entity* ingredient = ProductZoneController::SpawnIngredient();
         if (ingredient) {
-            SetSprite(*ingredient, SpriteConfig::GetIngredientSprite(line), 0);
+            SetSprite(*ingredient, SpriteConfig::GetIngredientSprite(line));
             const engine::Vec3 from = chef.GetTransform().Position();
             ingredient->GetTransform().SetPosition(from);
             engine::WeakRef<BlenderController> self(this);
@@ -207,7 +204,7 @@ void BlenderController::SpawnItem() {
     t.SetPosition(from);
     t.SetLocalScale(engine::Vec3(Scale0_, Scale0_, Scale0_));
     t.SetLocalRotation(engine::Quat());
-    SetSprite(*product, SpriteConfig::GetProductSprite(ProductionID_), 0);
+    SetSprite(*product, SpriteConfig::GetProductSprite(ProductionID_));
 
     const int n = ItemGroup_->GetTransform().ChildCount();
     assert(!ListProductPreset_.empty() && "the stack slots are wired by the scene");
@@ -260,11 +257,11 @@ engine::Entity* BlenderController::TakeProduct() {
         product->GetTransform().SetPosition(OutputPos_->GetTransform().Position());
         product->GetTransform().SetLocalScale(scale);
         product->GetTransform().SetLocalRotation(engine::Quat());
-        SetSprite(*product, SpriteConfig::GetProductSprite(ProductionID_), kTakenProductOrder);
+        SetSprite(*product, SpriteConfig::GetProductSprite(ProductionID_));
     } else {
         product = &group.GetChild(group.ChildCount() - 1)->GetEntity();
-        SetOrder(*product, kTakenProductOrder);
     }
+    SetOrder(*product, kTakenProductOrder);
     SetTrail(*product, true);
     engine::Entity* moving = ProductZoneController::MovingGroup();
     product->GetTransform().SetParent(moving ? &moving->GetTransform() : nullptr);
