@@ -12,6 +12,7 @@
 #include "game/core/GM.h"
 #include "game/core/SpriteConfig.h"
 #include "game/factory/ChefCollectArea.h"
+#include "game/factory/ChefController.h"
 #include "game/factory/ProductZoneController.h"
 
 namespace quill {
@@ -142,7 +143,9 @@ void DropObject::CheckCollider() {
 }
 
 void DropObject::AskChefAreas() {
-    for (ChefCollectArea* area : GetWorld().FindAll<ChefCollectArea>()) area->CheckDropInside(*this);
+    ChefController* chef = ProductZoneController::Ins() ? ProductZoneController::ChefController() : nullptr;
+    ChefCollectArea* area = chef ? chef->CollectArea() : nullptr;
+    if (area) area->CheckDropInside(*this);
 }
 
 }  // namespace quill

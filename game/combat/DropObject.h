@@ -22,7 +22,7 @@ namespace quill {
 /// and flies into whoever picks it up, handing over its id followed by "_1".
 ///
 /// The drop's entity is tagged "DropObject" and carries a dynamic body (no gravity) and a circle
-/// trigger (`collider`), which is off while the drop flies. On landing it asks every chef's
+/// trigger (`collider`), which is off while the drop flies. On landing it asks the level chef's
 /// collect area whether it lies inside (`ChefCollectArea::CheckDropInside`).
 class DropObject : public engine::Behaviour {
   public:
@@ -94,7 +94,7 @@ class DropObject : public engine::Behaviour {
     void SetColliderOn(bool on);
     /// Stops the flight to a receiver or to the ground.
     void StopMove();
-    /// Asks every chef's collect area whether this drop lies inside it (and so is received).
+    /// Asks the level chef's collect area whether this drop lies inside it (and so is received).
     void AskChefAreas();
 
     std::string Id_;

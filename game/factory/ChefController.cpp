@@ -37,23 +37,24 @@ std::vector<std::string_view> SplitId(std::string_view text) {
     }
 }
 
-/// The piece at `index` read as a number; 0 when it is missing or not a number.
-double NumberAt(const std::vector<std::string_view>& parts, size_t index) {
-    if (index >= parts.size()) return 0;
-    const std::string piece(parts[index]);
+/// `text` read as a number; 0 when it is not one.
+double ParseNumber(std::string_view text) {
+    const std::string piece(text);
     char* end = nullptr;
     const double value = std::strtod(piece.c_str(), &end);
     return end == piece.c_str() ? 0 : value;
 }
 
-/// The text after the first '_' of `name` as a number ("M_12.5" -> 12.5); 0 when there is none.
+/// The piece at `index` of a drop's hand-over text read as a number ("Money_12_1", 1 -> 12).
+double NumberAt(std::string_view handOver, size_t index) {
+    const std::vector<std::string_view> parts = SplitId(handOver);
+    return index < parts.size() ? ParseNumber(parts[index]) : 0;
+}
+
+/// The text after the first '_' of a bundle's name as a number ("M_12.5" -> 12.5).
 double ValueAfterFirstUnderscore(std::string_view name) {
     const size_t at = name.find('_');
-    if (at == std::string_view::npos) return 0;
-    const std::string rest(name.substr(at + 1));
-    char* end = nullptr;
-    const double value = std::strtod(rest.c_str(), &end);
-    return end == rest.c_str() ? 0 : value;
+    return at == std::string_view::npos ? 0 : ParseNumber(name.substr(at + 1));
 }
 
 void PlayCollectSound() {
@@ -153,15 +154,14 @@ void ChefController::ReceiveIngredient(DropObject& obj) {
         });
     } else if (kind == "Money") {
         obj.PickUp(GetEntity(), [self](const std::string& handOver) {
-            PlayerData::SetMoney(PlayerData::Money() + NumberAt(SplitId(handOver), 1));
+            PlayerData::SetMoney(PlayerData::Money() + NumberAt(handOver, 1));
             if (ChefController* chef = self.Get()) chef->UpdateInventory();
             PlayCollectSound();
             PlayerData::SavePlayerData();
         });
     } else if (kind == "Diamond") {
         obj.PickUp(GetEntity(), [self](const std::string& handOver) {
-            PlayerData::SetDiamond(PlayerData::Diamond() +
-                                   static_cast<float>(NumberAt(SplitId(handOver), 1)));
+            PlayerData::SetDiamond(PlayerData::Diamond() + static_cast<float>(NumberAt(handOver, 1)));
             if (ChefController* chef = self.Get()) chef->UpdateInventory();
             PlayCollectSound();
             PlayerData::SavePlayerData();
@@ -171,7 +171,7 @@ void ChefController::ReceiveIngredient(DropObject& obj) {
 
 void ChefController::OnIngredientHandedOver(const std::string& handOver, int amount,
                                             engine::Vec3 returnPoint) {
-    const int key = static_cast<int>(NumberAt(SplitId(handOver), 1));
+    const int key = static_cast<int>(NumberAt(handOver, 1));
     const float capacity = BagCapacity();
     if (capacity < static_cast<float>(amount + Sum_)) {
         // Never lose ingredients: what does not fit goes back on the floor as one pile.
