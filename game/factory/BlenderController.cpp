@@ -99,7 +99,9 @@ void BlenderController::StartTakeIngredients(ChefController* chef) {
     takeIngredients_ = StartSequence(TakeIngredientsSequence(chef));
 }
 
-void BlenderController::StopTakeIngredients() { takeIngredients_.Stop(); }
+void BlenderController::StopTakeIngredients() {
+    takeIngredients_.Stop();
+}
 
 engine::Sequence BlenderController::TakeIngredientsSequence(engine::WeakRef<ChefController> chefRef) {
     const int line = ProductionID_;
@@ -220,7 +222,8 @@ void BlenderController::SpawnItem() {
             BlenderController* machine = self.Get();
             if (!machine) return;
             if (engine::Entity* p = item.Get()) {
-                p->GetTransform().SetLocalScale(engine::Vec3(machine->Scale0_, machine->Scale0_, machine->Scale0_));
+                p->GetTransform().SetLocalScale(
+                    engine::Vec3(machine->Scale0_, machine->Scale0_, machine->Scale0_));
                 p->GetTransform().SetLocalRotation(engine::Quat());
             }
             machine->ProductAmount_ += 1;
@@ -270,9 +273,15 @@ engine::Entity* BlenderController::TakeProduct() {
 
 // --- Tutorial pointers ---------------------------------------------------------------------
 
-void BlenderController::PointToMachine() { PointTo(PointToMachine_, 0); }
-void BlenderController::PointToProduction() { PointTo(PointToProduct_, 1); }
-void BlenderController::PointToShelf() { PointTo(PointToShelf_, 2); }
+void BlenderController::PointToMachine() {
+    PointTo(PointToMachine_, 0);
+}
+void BlenderController::PointToProduction() {
+    PointTo(PointToProduct_, 1);
+}
+void BlenderController::PointToShelf() {
+    PointTo(PointToShelf_, 2);
+}
 
 void BlenderController::PointTo(engine::Entity* point, int stepCount) {
     TutorialController::LockNavigation_ = true;
@@ -299,7 +308,8 @@ engine::Vec3 BlenderController::GetItemPosition() {
     const int layer = n / MaxItemsF_;
     Order_ = StartOrder_ + layer - inLayer;
     return engine::Vec3(X0_ * static_cast<float>(n % MaxItemsX_),
-                        Y0_ * static_cast<float>(inLayer / MaxItemsX_) + FloorY_ * static_cast<float>(layer), 0);
+                        Y0_ * static_cast<float>(inLayer / MaxItemsX_) + FloorY_ * static_cast<float>(layer),
+                        0);
 }
 
 // --- Display -------------------------------------------------------------------------------

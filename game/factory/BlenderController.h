@@ -32,7 +32,7 @@ class FunctionalAreaConfig;
 /// The ingredient and product pads (`TriggerGiveIngredients`, `TriggerTakeProducts`) do the same
 /// from their own spots.
 class BlenderController : public FunctionalAreaController {
-public:
+  public:
     /// Products the stack shows; further products are counted only.
     static constexpr int kMaxShownProducts = 36;
     /// Sorting order of a product taken off the stack, above the stack.
@@ -129,7 +129,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-private:
+  private:
     engine::Sequence TakeIngredientsSequence(engine::WeakRef<ChefController> chef);
     /// An ingredient from the chef reached the input.
     void OnIngredientArrived();

@@ -37,18 +37,24 @@ constexpr const char* kPriceIcon = "<sprite=\"SpriteAsset\" name=\"SpriteAsset_2
 /// The analytics name of line `lineId`'s machine.
 const char* MachineEventName(int lineId) {
     switch (lineId) {
-        case 2: return "machine_caramelcake";
-        case 3: return "machine_icecreamcake";
-        default: return "machine_jellycake";
+        case 2:
+            return "machine_caramelcake";
+        case 3:
+            return "machine_icecreamcake";
+        default:
+            return "machine_jellycake";
     }
 }
 
 double StoredRemainingPrice(int lineId) {
     const LevelUpgradeData& record = PlayerData::CurrentLevelUpdateData();
     switch (lineId) {
-        case 2: return record.Blender2UnlockMoney_;
-        case 3: return record.Blender3UnlockMoney_;
-        default: return record.Blender1UnlockMoney_;
+        case 2:
+            return record.Blender2UnlockMoney_;
+        case 3:
+            return record.Blender3UnlockMoney_;
+        default:
+            return record.Blender1UnlockMoney_;
     }
 }
 
@@ -65,15 +71,20 @@ ChefController* ChefOf(engine::Collider& other) {
 
 int BlenderUnlockZone::RequiredStarLevel(int lineId) {
     switch (lineId) {
-        case 2: return 2;
-        case 3: return 3;
-        default: return 0;
+        case 2:
+            return 2;
+        case 3:
+            return 3;
+        default:
+            return 0;
     }
 }
 
 // --- Tutorial gating -----------------------------------------------------------------------
 
-void BlenderUnlockZone::Start() { TrackTutorial(); }
+void BlenderUnlockZone::Start() {
+    TrackTutorial();
+}
 
 void BlenderUnlockZone::TrackTutorial() {
     if (PlayerData::OnTutorial() != 0) {
@@ -97,8 +108,8 @@ void BlenderUnlockZone::CheckTutorialStep() {
                              return;
                          }
                          TutorialController* tutorial = ProductZoneController::TutorialController();
-                         if (zone->IsTutorial_ && tutorial && tutorial->CurrentStep() == kTutorialUnlockStep &&
-                             zone->Collider_) {
+                         if (zone->IsTutorial_ && tutorial &&
+                             tutorial->CurrentStep() == kTutorialUnlockStep && zone->Collider_) {
                              zone->Collider_->SetEnabled(true);
                          }
                          zone->CheckTutorialStep();
@@ -139,20 +150,27 @@ void BlenderUnlockZone::CheckStatus() {
 void BlenderUnlockZone::BindReduceAction(int lineId) {
     switch (lineId) {
         case 2:
-            ActionReduceUnlockPrice_ = [](double v) { PlayerData::CurrentLevelUpdateData().ReduceBlender2UnlockMoney(v); };
+            ActionReduceUnlockPrice_ = [](double v) {
+                PlayerData::CurrentLevelUpdateData().ReduceBlender2UnlockMoney(v);
+            };
             break;
         case 3:
-            ActionReduceUnlockPrice_ = [](double v) { PlayerData::CurrentLevelUpdateData().ReduceBlender3UnlockMoney(v); };
+            ActionReduceUnlockPrice_ = [](double v) {
+                PlayerData::CurrentLevelUpdateData().ReduceBlender3UnlockMoney(v);
+            };
             break;
         default:
-            ActionReduceUnlockPrice_ = [](double v) { PlayerData::CurrentLevelUpdateData().ReduceBlender1UnlockMoney(v); };
+            ActionReduceUnlockPrice_ = [](double v) {
+                PlayerData::CurrentLevelUpdateData().ReduceBlender1UnlockMoney(v);
+            };
             break;
     }
 }
 
 void BlenderUnlockZone::WritePrice() {
     if (TxtUnlockPrice_) {
-        TxtUnlockPrice_->SetText(std::string(kPriceIcon) + "\n" + StaticFunction::ConvertGold(CurrentUnlockPrice_, "Free"));
+        TxtUnlockPrice_->SetText(std::string(kPriceIcon) + "\n" +
+                                 StaticFunction::ConvertGold(CurrentUnlockPrice_, "Free"));
     }
 }
 

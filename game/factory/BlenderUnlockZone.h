@@ -23,7 +23,7 @@ class ShelfController;
 /// progress. When it is paid the machine and shelf appear and the machine opens. Line 2's zone is
 /// offered from star level 2, line 3's from star level 3.
 class BlenderUnlockZone : public engine::Behaviour {
-public:
+  public:
     /// Instalments one full price is paid in.
     static constexpr int kInstalments = 15;
     /// Game seconds between instalments.
@@ -70,7 +70,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-private:
+  private:
     void BindReduceAction(int lineId);
     void WritePrice();
     void SetMachineShown(bool shown);

@@ -7,7 +7,9 @@
 
 namespace quill {
 
-GuestController* FunctionalAreaController::CurrentGuest() const { return CurrentGuest_.Get(); }
+GuestController* FunctionalAreaController::CurrentGuest() const {
+    return CurrentGuest_.Get();
+}
 
 void FunctionalAreaController::AddGuestToQueue(GuestController* Guest) {
     OnStartAddGuest();

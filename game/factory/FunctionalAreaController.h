@@ -22,7 +22,7 @@ class MapNode;
 ///
 /// Guests are pooled and may be released while they wait, so the queue holds weak handles.
 class FunctionalAreaController : public engine::Behaviour {
-public:
+  public:
     // --- Scene ---------------------------------------------------------------------------
     /// The service progress ring's world node, moved over the guest being served and shown only
     /// while a service runs. May be null (no ring drawn). The engine has no world-space filled
@@ -67,7 +67,7 @@ public:
 
     void Update() override { ServiceSequence(); }
 
-protected:
+  protected:
     void SetCurrentGuest(GuestController* guest);
     /// Shows or hides the ring node (when there is one).
     void ShowRing(bool show);

@@ -13,7 +13,7 @@ class ChefController;
 /// a trigger collider; only bodies tagged "Player" count. While the chef stands on it the pad's
 /// `StayAreaSequence` is in `ProductZoneController::FixLoopAction_`.
 class FunctionalTriggerZone : public engine::Component {
-public:
+  public:
     /// The machine this pad belongs to. Scene.
     BlenderController* MainBlender_ = nullptr;
 
@@ -30,7 +30,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-protected:
+  protected:
     engine::WeakRef<ChefController> CurrentChef_;
     float TimeCount_ = 0;
 };

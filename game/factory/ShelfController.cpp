@@ -47,11 +47,15 @@ void SetTrail(engine::Entity& product, bool on) {
     if (auto* trail = holder.GetComponent<ProductTrail>()) trail->SetEmitting(on);
 }
 
-void SetScale(engine::Entity& item, float scale) { item.GetTransform().SetLocalScale(engine::Vec3(scale, scale, scale)); }
+void SetScale(engine::Entity& item, float scale) {
+    item.GetTransform().SetLocalScale(engine::Vec3(scale, scale, scale));
+}
 
 /// The shelf's diagnostics run every frame and every physics step: their texts are built only
 /// when someone reads debug lines.
-bool DebugOn() { return engine::Log::MinLevel() <= engine::LogLevel::Debug; }
+bool DebugOn() {
+    return engine::Log::MinLevel() <= engine::LogLevel::Debug;
+}
 
 ChefController* ChefOf(engine::Collider& other) {
     if (!other.CompareTag("Player")) return nullptr;
@@ -86,7 +90,9 @@ void ShelfController::RemoveGuestWaiting(GuestController* guest) {
                             ListGuestWaiting_.end());
 }
 
-int ShelfController::VisibleCount() const { return ItemGroup_ ? ItemGroup_->GetTransform().ChildCount() : 0; }
+int ShelfController::VisibleCount() const {
+    return ItemGroup_ ? ItemGroup_->GetTransform().ChildCount() : 0;
+}
 
 void ShelfController::Resync() {
     if (ServicAbleAmount_ <= 0) ServicAbleAmount_ = VisibleCount();
@@ -112,10 +118,12 @@ void ShelfController::ScanGuest() {
 void ShelfController::ShowToast() {
     const std::vector<GuestController*> waiting = ListGuestWaiting();
     if (waiting.empty() || !ObjToast_) return;
-    GuestController* guest = waiting[static_cast<size_t>(StaticFunction::RandomInt(0, static_cast<int>(waiting.size())))];
+    GuestController* guest =
+        waiting[static_cast<size_t>(StaticFunction::RandomInt(0, static_cast<int>(waiting.size())))];
     engine::Entity& toast = ObjToast_->GetEntity();
     toast.SetActive(true);
-    if (engine::Entity* point = guest->ServiceTimePos()) toast.GetTransform().SetPosition(point->GetTransform().Position());
+    if (engine::Entity* point = guest->ServiceTimePos())
+        toast.GetTransform().SetPosition(point->GetTransform().Position());
     if (ItemToast_) ItemToast_->SetSprite(SpriteConfig::GetProductSprite(ProductionID_));
     engine::WeakRef<engine::Animator> anim(ObjToast_);
     engine::Tweens(GetWorld())
@@ -266,14 +274,15 @@ void ShelfController::HandOverToGuest(GuestController& guest, bool fromHidden) {
     guest.AddProduct(render);
 
     engine::WeakRef<engine::Entity> item(product);
-    product->AddComponent<ProductMotionController>().StartMotion(*root, GameEnum::PoolObject::Product, [item] {
-        engine::Entity* p = item.Get();
-        if (!p) return;
-        p->SetActive(true);
-        SetScale(*p, kGuestProductScale);
-        p->GetTransform().SetLocalPosition(engine::Vec3());
-        SetTrail(*p, false);
-    });
+    product->AddComponent<ProductMotionController>().StartMotion(
+        *root, GameEnum::PoolObject::Product, [item] {
+            engine::Entity* p = item.Get();
+            if (!p) return;
+            p->SetActive(true);
+            SetScale(*p, kGuestProductScale);
+            p->GetTransform().SetLocalPosition(engine::Vec3());
+            SetTrail(*p, false);
+        });
 }
 
 // --- Editor tools --------------------------------------------------------------------------
@@ -290,16 +299,20 @@ engine::Vec3 ShelfController::GetItemPosition() {
     const int layer = n / MaxItemsF_;
     Order_ = StartOrder_ + layer - inLayer;
     return engine::Vec3(X0_ * static_cast<float>(n % MaxItemsX_),
-                        Y0_ * static_cast<float>(inLayer / MaxItemsX_) + FloorY_ * static_cast<float>(layer), 0);
+                        Y0_ * static_cast<float>(inLayer / MaxItemsX_) + FloorY_ * static_cast<float>(layer),
+                        0);
 }
 
-std::pair<engine::Entity*, engine::Vec3> ShelfController::GetItemLocation() { return {ItemGroup_, GetItemPosition()}; }
+std::pair<engine::Entity*, engine::Vec3> ShelfController::GetItemLocation() {
+    return {ItemGroup_, GetItemPosition()};
+}
 
 void ShelfController::TrackItemPosition(int index, const std::function<void(engine::Vec3, int)>& callback) {
     const int inLayer = index % MaxItemsF_;
     const int layer = index / MaxItemsF_;
-    const engine::Vec3 local(X0_ * static_cast<float>(index % MaxItemsX_),
-                             Y0_ * static_cast<float>(inLayer / MaxItemsX_) + FloorY_ * static_cast<float>(layer), 0);
+    const engine::Vec3 local(
+        X0_ * static_cast<float>(index % MaxItemsX_),
+        Y0_ * static_cast<float>(inLayer / MaxItemsX_) + FloorY_ * static_cast<float>(layer), 0);
     const engine::Vec3 world = ItemGroup_ ? ItemGroup_->GetTransform().TransformPoint(local) : local;
     if (callback) callback(world, StartOrder_ + layer - inLayer);
 }

@@ -30,7 +30,7 @@ class GuestController;
 /// The shelf's entity carries the trigger collider where the chef stands to hand over products;
 /// a companion `ShelfWaitingArea` tracks the guests standing in front of it.
 class ShelfController : public FunctionalAreaController {
-public:
+  public:
     /// Products the shelf shows; further products are counted only.
     static constexpr int kMaxShownProducts = 36;
     /// Scale of a product in a guest's hand.
@@ -107,7 +107,7 @@ public:
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
-private:
+  private:
     /// `ServicAbleAmount_` that has fallen to 0 or below is reset to the visible count.
     void Resync();
     void ShowToast();

@@ -9,7 +9,7 @@ class ShelfController;
 /// The trigger area in front of a shelf: guests (bodies tagged "Guest") entering it are listed in
 /// the shelf's `ListGuestWaiting`, and removed when they leave.
 class ShelfWaitingArea : public engine::Component {
-public:
+  public:
     /// Scene.
     ShelfController* ShelfController_ = nullptr;
 

@@ -37,7 +37,8 @@ void TriggerGiveIngredients::StayAreaSequence() {
         ingredient->GetTransform().SetPosition(from);
         engine::WeakRef<BlenderController> machine(MainBlender_);
         ingredient->AddComponent<ProductMotionController>().StartMotion(
-            from, MainBlender_->InputPos()->GetTransform().Position(), GameEnum::PoolObject::Ingredient, [machine] {
+            from, MainBlender_->InputPos()->GetTransform().Position(), GameEnum::PoolObject::Ingredient,
+            [machine] {
                 if (BlenderController* m = machine.Get()) m->UpdateIngredients();
             });
     }

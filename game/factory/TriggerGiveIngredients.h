@@ -8,7 +8,7 @@ namespace quill {
 /// the chef every `ProductionMotionTime` / 3 seconds (the first on the first physics step) and
 /// flies into the machine, which counts it on arrival.
 class TriggerGiveIngredients : public FunctionalTriggerZone {
-public:
+  public:
     void StayAreaSequence() override;
 };
 

@@ -7,7 +7,7 @@ namespace quill {
 /// The upgrade pad: stepping on it (once the tutorial is over) opens the machine upgrade panel
 /// with the machine's configuration; stepping off closes it.
 class TriggerUpgradeFunctionality : public FunctionalTriggerZone {
-public:
+  public:
     void OnEnterArea() override;
     void OnExitArea() override;
 };

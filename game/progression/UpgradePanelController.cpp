@@ -5,7 +5,9 @@
 
 namespace quill {
 
-bool UpgradePanelController::IsShown() const { return GetEntity().ActiveInHierarchy() && !OnHide_; }
+bool UpgradePanelController::IsShown() const {
+    return GetEntity().ActiveInHierarchy() && !OnHide_;
+}
 
 void UpgradePanelController::Show() {
     OnHide_ = false;

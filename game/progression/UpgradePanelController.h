@@ -10,7 +10,7 @@ class FunctionalAreaConfig;
 /// shown while its entity is active; the texts, buttons and close animation come with the panels
 /// proper.
 class UpgradePanelController : public engine::Component {
-public:
+  public:
     /// The machine the panel shows; owned by the level configuration.
     const FunctionalAreaConfig* MachineConfig_ = nullptr;
 
@@ -26,7 +26,7 @@ public:
 
     void OnEnable() override { OnHide_ = false; }
 
-private:
+  private:
     bool OnHide_ = false;
 };
 

@@ -12,7 +12,7 @@ namespace quill {
 /// they place, and the navigation lock. The full step list, texts, camera moves and the end of
 /// the tutorial come with the tutorial proper.
 class TutorialController : public engine::Component {
-public:
+  public:
     /// The pointer hand. Scene; may be null.
     engine::Entity* ObjHand_ = nullptr;
 
@@ -30,7 +30,7 @@ public:
 
     static void ResetClassState() { LockNavigation_ = false; }
 
-private:
+  private:
     int CurrentStep_ = 0;
 };
 

@@ -13,7 +13,7 @@ namespace {
 using test::FactoryAreaFixture;
 
 class BlenderTest : public FactoryAreaFixture {
-protected:
+  protected:
     BlenderTest() : machine(AddMachine(1, {0, 0, 0})) {}
 
     void Deliver(int count) {
@@ -46,7 +46,8 @@ TEST_F(BlenderTest, SevenIngredientsMakeTwoBackToBackCyclesAndLeaveOne) {
     EXPECT_EQ(machine.ProductionAmount(), 2);
     EXPECT_FALSE(machine.OnProduction());
     EXPECT_EQ(machine.IngredientAmount(), 1);
-    EXPECT_FALSE(ProductZoneController::FixLoopAction_.Contains(machine, &BlenderController::CookingSequence));
+    EXPECT_FALSE(
+        ProductZoneController::FixLoopAction_.Contains(machine, &BlenderController::CookingSequence));
 }
 
 TEST_F(BlenderTest, NextCycleStartsOnePhysicsStepAfterAProduct) {

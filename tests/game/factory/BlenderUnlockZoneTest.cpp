@@ -17,11 +17,13 @@ using test::FactoryAreaFixture;
 
 double StoredRemaining(int line) {
     const LevelUpgradeData& record = PlayerData::CurrentLevelUpdateData();
-    return line == 1 ? record.Blender1UnlockMoney_ : line == 2 ? record.Blender2UnlockMoney_ : record.Blender3UnlockMoney_;
+    return line == 1   ? record.Blender1UnlockMoney_
+           : line == 2 ? record.Blender2UnlockMoney_
+                       : record.Blender3UnlockMoney_;
 }
 
 class UnlockZoneTest : public FactoryAreaFixture {
-protected:
+  protected:
     /// Line `line`'s machine, shelf and unlock zone, checked at the player's star level.
     BlenderUnlockZone& Build(int line) {
         machine = &AddMachine(line, {0, 6, 0});
@@ -153,7 +155,8 @@ TEST_P(UnlockEventTest, SendsTheMachineUnlockEvent) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, UnlockEventTest,
-                         ::testing::Values(UnlockEventCase{1, "machine_jellycake"}, UnlockEventCase{2, "machine_caramelcake"},
+                         ::testing::Values(UnlockEventCase{1, "machine_jellycake"},
+                                           UnlockEventCase{2, "machine_caramelcake"},
                                            UnlockEventCase{3, "machine_icecreamcake"}));
 
 TEST_F(UnlockZoneTest, DuringTheTutorialOnlyTheTutorialZoneWorksAndOnlyAtItsStep) {

@@ -41,7 +41,7 @@ namespace quill::test {
 /// An area that records what the base does for it: the cash desk's stand-in in shelf tests and
 /// the concrete area of the queue tests.
 class RecordingArea : public FunctionalAreaController {
-public:
+  public:
     void OnStartAddGuest() override { ++arrivals; }
     void FinishService() override {
         ++finished;
@@ -64,7 +64,7 @@ public:
 /// Machines, pads, shelves and unlock zones are built by the helpers below; the chef is moved
 /// onto them and the world ticked, so physics reports the enters and exits.
 class FactoryAreaFixture : public ::testing::Test {
-protected:
+  protected:
     /// Where the chef waits when it stands on nothing.
     static constexpr engine::Vec3 kAway{-30, 0, 0};
 
@@ -172,7 +172,8 @@ protected:
 
     /// An unlock zone for `machine` and `shelf` at `position`, 1 x 1, with a picture child, a
     /// lock and a price text; not yet checked (call CheckStatus).
-    BlenderUnlockZone& AddUnlockZone(BlenderController& machine, ShelfController* shelf, engine::Vec3 position) {
+    BlenderUnlockZone& AddUnlockZone(BlenderController& machine, ShelfController* shelf,
+                                     engine::Vec3 position) {
         engine::Entity& e = W().CreateEntity("UnlockZone");
         e.SetActive(false);
         e.GetTransform().SetPosition(position);
@@ -222,7 +223,7 @@ protected:
     ChefController* chef = nullptr;
     RecordingArea* desk = nullptr;
 
-private:
+  private:
     void BuildHub() {
         CoreContent content;
         const engine::JsonResult loaded = CoreContent::Load(ContentDir(), content);
@@ -274,7 +275,8 @@ private:
     static std::vector<ProductPosition> Slots(engine::Vec3 origin) {
         std::vector<ProductPosition> slots;
         for (int i = 0; i < 36; ++i) {
-            slots.push_back({origin + engine::Vec3(0.15f * static_cast<float>(i % 6), 0.1f * static_cast<float>(i / 6), 0),
+            slots.push_back({origin + engine::Vec3(0.15f * static_cast<float>(i % 6),
+                                                   0.1f * static_cast<float>(i / 6), 0),
                              1000 + i});
         }
         return slots;

@@ -12,7 +12,7 @@ using test::FactoryAreaFixture;
 using test::RecordingArea;
 
 class AreaQueueTest : public FactoryAreaFixture {
-protected:
+  protected:
     AreaQueueTest() {
         engine::Entity& e = W().CreateEntity("Area");
         area = &e.AddComponent<RecordingArea>();
@@ -49,7 +49,8 @@ TEST_F(AreaQueueTest, ServiceRingSitsOverTheGuestAndEmptiesOverTheServiceTime) {
     area->AddGuestToQueue(&guest);
     world.Tick();
     EXPECT_TRUE(area->ImgTimeService_->ActiveSelf());
-    EXPECT_EQ(area->ImgTimeService_->GetTransform().Position(), guest.ServiceTimePos()->GetTransform().Position());
+    EXPECT_EQ(area->ImgTimeService_->GetTransform().Position(),
+              guest.ServiceTimePos()->GetTransform().Position());
 
     TickSeconds(GameConfig::ServiceTime() / 2);
     EXPECT_NEAR(area->RingFill(), 0.5f, 0.1f);

@@ -23,7 +23,7 @@ int StepsPerPadAction() {
 }
 
 class PadTest : public FactoryAreaFixture {
-protected:
+  protected:
     PadTest() : machine(AddMachine(1, {0, 0, 0})) {}
     BlenderController& machine;
 };

@@ -15,7 +15,7 @@ namespace {
 using test::FactoryAreaFixture;
 
 class ShelfTest : public FactoryAreaFixture {
-protected:
+  protected:
     ShelfTest() : shelf(AddShelf(1, {0, 0, 0})) { world.Tick(); }
 
     /// Products put on the shelf and landed.
@@ -129,7 +129,8 @@ TEST_F(ShelfTest, ServableCountAtZeroIsResetAtTheBubbleTick) {
     auto& second = *other.GetComponent<ShelfController>();
     world.Tick();  // Started with nothing on show.
     // Products put on the stack by the scene, never counted.
-    for (int i = 0; i < 2; ++i) ProductZoneController::SpawnProduct()->GetTransform().SetParent(&second.ItemGroup_->GetTransform());
+    for (int i = 0; i < 2; ++i)
+        ProductZoneController::SpawnProduct()->GetTransform().SetParent(&second.ItemGroup_->GetTransform());
     ASSERT_EQ(second.GetServicableAmount(), 0);
     TickSeconds(10.1);
     EXPECT_EQ(second.GetServicableAmount(), 2);
