@@ -108,7 +108,10 @@ engine::Entity& FactoryPrefabs::DropItemMerge(engine::World& world, engine::Scen
 
 engine::Entity& FactoryPrefabs::MoneyObj(engine::World& world, engine::Scene& scene) {
     engine::Entity& money = world.CreateEntity("MoneyObj", &scene);
-    money.AddComponent<engine::SpriteRenderer>("Money").SetSortingOrder(kItemOrder);
+    auto& sprite = money.AddComponent<engine::SpriteRenderer>("Money");
+    sprite.SetSortingOrder(kItemOrder);
+    // Drawn at the pile's bundle scale (about a third) as a bundle half a unit wide.
+    sprite.SetSize(engine::Vec2(1.35f, 0.88f));
     return money;
 }
 

@@ -1,16 +1,432 @@
 #include "game/scenes/GameplayScene.h"
 
+#include <cmath>
+#include <memory>
+#include <string>
+
+#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CircleCollider.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
+#include "engine/ui/RichTextRenderer.h"
+#include "game/combat/PlayerController.h"
+#include "game/core/ContentDir.h"
+#include "game/core/DataManager.h"
+#include "game/core/LevelConfig.h"
+#include "game/factory/BlenderController.h"
+#include "game/factory/BlenderUnlockZone.h"
+#include "game/factory/ChefCollectArea.h"
+#include "game/factory/ChefController.h"
+#include "game/factory/CollectMoneyController.h"
+#include "game/factory/ProductPosition.h"
+#include "game/factory/ProductZoneController.h"
+#include "game/factory/ShelfController.h"
+#include "game/factory/ShelfWaitingArea.h"
+#include "game/factory/TriggerGiveIngredients.h"
+#include "game/factory/TriggerTakeProducts.h"
+#include "game/factory/TriggerUpgradeFunctionality.h"
+#include "game/guests/MapNode.h"
+#include "game/progression/UpgradePanelController.h"
+#include "game/scenes/GameplayHud.h"
+#include "game/scenes/GameplayLayout.h"
+#include "game/tutorial/TutorialController.h"
 
 namespace quill::game {
 
+namespace {
+
+using engine::Entity;
+using engine::Vec2;
+using engine::Vec3;
+
+// Drawing orders: the floor under everything, pads on the floor, props (machines, shelves, the
+// desk) under their product stacks (slots from 1000), walkers and flights from about 2600 up.
+constexpr int kFloorOrder = -1000;
+constexpr int kPadOrder = -500;
+constexpr int kPropOrder = 500;
+constexpr int kPropTextOrder = 3000;
+constexpr int kChefOrder = 4500;
+
+/// Draw order by height on screen for things that stand on the floor: lower draws in front.
+int OrderByHeight(float y) { return 4000 - static_cast<int>(y * 100); }
+
+Vec3 At(const std::vector<float>& xy) { return {xy[0], xy[1], 0}; }
+
+Entity& Child(Entity& parent, const char* name, Vec3 local) {
+    Entity& child = parent.CreateChild(name);
+    child.GetTransform().SetLocalPosition(local);
+    return child;
+}
+
+engine::SpriteRenderer& Sprite(Entity& entity, const std::string& sprite, int order) {
+    auto& renderer = entity.AddComponent<engine::SpriteRenderer>(sprite);
+    renderer.SetSortingOrder(order);
+    return renderer;
+}
+
+engine::BoxCollider& Trigger(Entity& entity, const std::vector<float>& size) {
+    auto& box = entity.AddComponent<engine::BoxCollider>(Vec2(size[0], size[1]));
+    box.SetTrigger(true);
+    return box;
+}
+
+engine::TextRenderer& Text(Entity& entity, const std::string& text, float size, int order) {
+    auto& label = entity.AddComponent<engine::TextRenderer>();
+    label.SetText(text);
+    label.SetFontSize(size);
+    label.SetBold(true);
+    label.SetOutline(0.04f);
+    label.SetSortingOrder(order);
+    return label;
+}
+
+/// The slots of a stack, in world space: rows of `Columns_` going along the step's y. A row
+/// further up the screen stands further back, so it draws behind the rows below it.
+std::vector<ProductPosition> Slots(Vec3 owner, const GameplayLayout::SlotGrid& grid) {
+    std::vector<ProductPosition> slots;
+    slots.reserve(static_cast<size_t>(grid.Count_));
+    const int rows = (grid.Count_ + grid.Columns_ - 1) / grid.Columns_;
+    const bool rowsGoUp = grid.Step_[1] >= 0;
+    for (int n = 0; n < grid.Count_; ++n) {
+        const int column = n % grid.Columns_;
+        const int row = n / grid.Columns_;
+        const Vec3 local(grid.Origin_[0] + grid.Step_[0] * static_cast<float>(column),
+                         grid.Origin_[1] + grid.Step_[1] * static_cast<float>(row), 0);
+        const int depth = rowsGoUp ? rows - 1 - row : row;
+        slots.push_back({owner + local, grid.StartOrder_ + depth * grid.Columns_ + column});
+    }
+    return slots;
+}
+
+/// Builds the scene's objects in order; each part is built on an inactive entity and switched on
+/// once its fields are wired, so its first hooks see it complete.
+class Builder {
+public:
+    Builder(engine::World& world, engine::Scene& scene, const GameplayLayout& layout)
+        : world_(world), scene_(scene), layout_(layout) {
+        animations_.Load((ContentDir() / "anim").string());
+    }
+
+    GameplaySceneObjects Build() {
+        BuildCamera();
+        BuildFloor();
+        Entity& zoneEntity = world_.CreateEntity("ProductZone", &scene_);
+        zoneEntity.SetActive(false);
+        zone_ = &zoneEntity.AddComponent<ProductZoneController>();
+        objects_.Zone = zone_;
+        zone_->SpawnTime_ = layout_.SpawnTime_;
+        zone_->MovingObjGroup_ = &world_.CreateEntity("MovingGroup", &scene_);
+        zone_->StarParent_ = zone_->MovingObjGroup_;
+        BuildChef();
+        BuildNodes();
+        BuildDesk();
+        GroupFunctinalArea* lines[] = {&zone_->ProductString1_, &zone_->ProductString2_, &zone_->ProductString3_};
+        BlenderUnlockZone** zones[] = {&zone_->ZoneBlenderJelly_, &zone_->ZoneBlenderCaramel_,
+                                       &zone_->ZoneBlenderIceCream_};
+        for (int k = 1; k <= GameplayLayout::kLines; ++k) BuildLine(k, *lines[k - 1], *zones[k - 1]);
+        BuildTutorialAndPanels();
+        GameplayHud::Build(world_, scene_, *zone_);
+        zoneEntity.SetActive(true);
+        return objects_;
+    }
+
+private:
+    Entity& Root(const std::string& name, Vec3 position) {
+        Entity& entity = world_.CreateEntity(name, &scene_);
+        entity.GetTransform().SetPosition(position);
+        return entity;
+    }
+
+    std::shared_ptr<const engine::AnimatorController> Controller(const char* name) const {
+        return animations_.Has(name) ? animations_.Controller(name) : nullptr;
+    }
+
+    void BuildCamera() {
+        Entity& camera = Root("Main Camera", At(layout_.Camera_.Position_));
+        auto& cam = camera.AddComponent<engine::Camera2D>();
+        cam.SetOrthographicSize(layout_.Camera_.OrthographicSize_);
+        cam.SetBackground(*engine::Color::FromHex(layout_.Camera_.Background_));
+    }
+
+    void BuildFloor() {
+        Entity& floors = Root("Floor", Vec3::Zero());
+        for (const GameplayLayout::Floor& floor : layout_.Floors_) {
+            const int columns = std::max(1, static_cast<int>(std::ceil(floor.Size_[0] / floor.Tile_)));
+            const int rows = std::max(1, static_cast<int>(std::ceil(floor.Size_[1] / floor.Tile_)));
+            const Vec2 tile(floor.Size_[0] / static_cast<float>(columns), floor.Size_[1] / static_cast<float>(rows));
+            const Vec2 corner(floor.Position_[0] - floor.Size_[0] * 0.5f, floor.Position_[1] - floor.Size_[1] * 0.5f);
+            for (int r = 0; r < rows; ++r) {
+                for (int c = 0; c < columns; ++c) {
+                    Entity& piece = floors.CreateChild("Tile");
+                    piece.GetTransform().SetPosition(Vec3(corner.x + tile.x * (static_cast<float>(c) + 0.5f),
+                                                          corner.y + tile.y * (static_cast<float>(r) + 0.5f), 0));
+                    // A hair larger than the cell, so no seam shows between tiles.
+                    Sprite(piece, floor.Sprite_, kFloorOrder).SetSize(Vec2(tile.x + 0.02f, tile.y + 0.02f));
+                }
+            }
+        }
+        for (const GameplayLayout::Decor& decor : layout_.Decors_) {
+            Entity& piece = floors.CreateChild(decor.Sprite_);
+            piece.GetTransform().SetPosition(At(decor.Position_));
+            piece.GetTransform().SetLocalScale(Vec3(decor.Scale_, decor.Scale_, 1));
+            Sprite(piece, decor.Sprite_, OrderByHeight(decor.Position_[1]));
+        }
+    }
+
+    void BuildChef() {
+        Entity& chef = Root("Chef", At(layout_.ChefStart_));
+        chef.SetActive(false);
+        chef.SetTag("Player");
+        auto& body = chef.AddComponent<engine::Body>(engine::BodyType::Dynamic);
+        body.SetFixedRotation(true);
+        body.SetLinearDamping(8);
+        chef.AddComponent<engine::CircleCollider>(0.3f);
+        Entity& visual = Child(chef, "Visual", Vec3::Zero());
+        auto& render = Sprite(visual, "Chef", kChefOrder);
+        Entity& weapon = Child(chef, "Weapon", Vec3(0.35f, 0.7f, 0));
+        Entity& load = Child(chef, "Load", Vec3(0, 1.9f, 0));
+        auto& loadText = Text(load, "0/20", 0.38f, kChefOrder + 10);
+        Entity& max = Child(chef, "Max", Vec3(0, 1.9f, 0));
+        Text(max, "MAX", 0.42f, kChefOrder + 10).SetColor(engine::Color::FromBytes(0xFF, 0x5A, 0x4E));
+        max.SetActive(false);
+        Entity& collect = Child(chef, "CollectArea", Vec3::Zero());
+        collect.AddComponent<engine::CircleCollider>(1.1f).SetTrigger(true);
+        auto& area = collect.AddComponent<ChefCollectArea>();
+
+        auto& controller = chef.AddComponent<ChefController>();
+        controller.Render_ = &render;
+        controller.Weapon_ = &weapon;
+        controller.capacityTxt = &loadText;
+        controller.TxtMax_ = &max;
+        controller.CollectArea_ = &area;
+        area.Controller_ = &controller;
+        chef.AddComponent<PlayerController>().ChefController_ = &controller;
+        zone_->ChefController_ = &controller;
+        objects_.Chef = &controller;
+        chef.SetActive(true);
+    }
+
+    MapNode& Node(const std::string& name, const GameplayLayout::Area& area) {
+        Entity& entity = Root(name, At(area.Position_));
+        auto& node = entity.AddComponent<MapNode>();
+        node.BoxSize_ = Vec2(area.Size_[0], area.Size_[1]);
+        return node;
+    }
+
+    void BuildNodes() {
+        zone_->SpawnZone_ = &Node("SpawnZone", layout_.SpawnZone_);
+        zone_->Entry1_ = &Node("Entry", layout_.Entry_);
+    }
+
+    void BuildDesk() {
+        const GameplayLayout::CashDesk& desk = layout_.CashDesk_;
+        Entity& counter = Root("CashDesk", At(desk.Position_));
+        Sprite(counter, "CashDesk", kPropOrder);
+        Sprite(Child(counter, "Till", Vec3(-0.6f, 1.1f, 0)), "Till", kPropOrder + 1);
+        // The desk's guests wait here; the desk itself joins the level with the cash-desk work.
+        Node("CashDeskWaiting", desk.WaitingBox_);
+
+        const Vec3 pileAt = At(desk.MoneyPile_.Position_);
+        // A mat under the pile; the pile's own entity holds nothing but bundles.
+        auto& mat = Sprite(Root("MoneyPileMat", pileAt), "White_Square", kPadOrder);
+        Entity& pile = Root("MoneyPile", pileAt);
+        pile.SetActive(false);
+        auto& money = pile.AddComponent<CollectMoneyController>();
+        // Bundles of about half a unit in rows of 7 going left from the pile's corner.
+        money.X0_ = -0.5f;
+        money.Y0_ = -0.32f;
+        money.FloorY_ = 0.08f;
+        auto& box = Trigger(pile, desk.MoneyPile_.Size_);
+        const Vec2 offset(money.X0_ * static_cast<float>(money.MaxItemsX_ - 1) * 0.5f, money.Y0_ * 0.5f);
+        box.SetOffset(offset);
+        mat.GetTransform().SetPosition(pileAt + Vec3(offset.x, offset.y, 0));
+        mat.SetSize(Vec2(desk.MoneyPile_.Size_[0], desk.MoneyPile_.Size_[1]));
+        mat.SetColor(engine::Color(0.16f, 0.45f, 0.22f, 0.35f));
+        objects_.MoneyPile = &money;
+        pile.SetActive(true);
+    }
+
+    template <typename Pad>
+    Pad& BuildPad(Entity& machine, BlenderController& blender, const char* name, const char* sprite,
+                  const GameplayLayout::Area& area) {
+        Entity& pad = Child(machine, name, At(area.Position_));
+        pad.SetActive(false);
+        Sprite(pad, sprite, kPadOrder).SetSize(Vec2(area.Size_[0], area.Size_[1]));
+        Trigger(pad, area.Size_);
+        Pad& trigger = pad.AddComponent<Pad>();
+        trigger.MainBlender_ = &blender;
+        pad.SetActive(true);
+        return trigger;
+    }
+
+    BlenderController& BuildMachine(int k, const GameplayLayout::Machine& layout, GameplaySceneObjects::Line& out) {
+        const Vec3 at = At(layout.Position_);
+        Entity& machine = Root("Blender" + std::to_string(k), at);
+        machine.SetActive(false);
+        Entity& visual = Child(machine, "Visual", Vec3::Zero());
+        Sprite(visual, "Blender_" + std::to_string(k), kPropOrder).SetSize(Vec2(1.43f, 1.87f));
+        if (auto controller = Controller("blender")) machine.AddComponent<engine::Animator>(controller);
+        Trigger(machine, layout.Size_);
+
+        auto& blender = machine.AddComponent<BlenderController>();
+        blender.BlenderEnum_ = static_cast<GameEnum::BlenderEnum>(k - 1);
+        blender.ProductionID_ = k;
+        blender.Config_ = &DataManager::CurrentLeveConfig().Machine(k);
+        blender.MainAnim_ = machine.GetComponent<engine::Animator>();
+        blender.InputPos_ = &Child(machine, "InputPos", At(layout.Input_));
+        blender.OutputPos_ = &Child(machine, "OutputPos", At(layout.Output_));
+        blender.ItemGroup_ = &Child(machine, "Stack", Vec3::Zero());
+        blender.UpgradePoint_ = &Child(machine, "UpgradePoint", At(layout.UpgradePad_.Position_));
+        blender.ListProductPreset_ = Slots(at, layout.Stack_);
+        blender.TxtAmount_ = &Text(Child(machine, "Amount", Vec3(-0.55f, 2.05f, 0)), "0", 0.36f, kPropTextOrder);
+
+        Entity& frame = Child(machine, "BarFrame", Vec3(0, 2.25f, 0));
+        Sprite(frame, "White_Square", kPropTextOrder).SetSize(Vec2(1.2f, 0.16f));
+        frame.GetComponent<engine::SpriteRenderer>()->SetColor(engine::Color(0.1f, 0.07f, 0.16f, 0.8f));
+        Entity& slide = Child(frame, "Slide", Vec3::Zero());
+        auto& fill = Sprite(slide, "White_Square", kPropTextOrder + 1);
+        fill.SetSize(Vec2(1.16f, 0.12f));
+        fill.SetColor(engine::Color::FromBytes(0x5B, 0xD1, 0x6E));
+        blender.ProductSlide_ = &slide;
+
+        blender.PointToMachine_ = &Child(machine, "PointToMachine", At(layout.IngredientPad_.Position_));
+        blender.PointToProduct_ = &Child(machine, "PointToProduct", At(layout.ProductPad_.Position_));
+        out.IngredientPad =
+            &BuildPad<TriggerGiveIngredients>(machine, blender, "IngredientPad", "Pad_Ingredient", layout.IngredientPad_);
+        out.ProductPad = &BuildPad<TriggerTakeProducts>(machine, blender, "ProductPad", "Pad_Product", layout.ProductPad_);
+        out.UpgradePad =
+            &BuildPad<TriggerUpgradeFunctionality>(machine, blender, "UpgradePad", "Pad_Upgrade", layout.UpgradePad_);
+        machine.SetActive(true);
+        return blender;
+    }
+
+    ShelfController& BuildShelf(int k, const GameplayLayout::Shelf& layout) {
+        const Vec3 at = At(layout.Position_);
+        Entity& entity = Root("Shelf" + std::to_string(k), at);
+        entity.SetActive(false);
+        Sprite(Child(entity, "Visual", Vec3::Zero()), "Shelf", kPropOrder);
+        Trigger(entity, layout.Size_);
+        auto& shelf = entity.AddComponent<ShelfController>();
+        shelf.ProductionID_ = k;
+        shelf.ItemGroup_ = &Child(entity, "Items", Vec3::Zero());
+        shelf.ListProductPreset_ = Slots(at, layout.Slots_);
+        shelf.TxtAmount_ = &Text(Child(entity, "Amount", Vec3(0, 1.75f, 0)), "0", 0.36f, kPropTextOrder);
+
+        Entity& toast = Child(entity, "Toast", Vec3::Zero());
+        if (auto controller = Controller("popup")) {
+            shelf.ObjToast_ = &toast.AddComponent<engine::Animator>(controller);
+            Entity& bubble = Child(toast, "Visual", Vec3::Zero());
+            Sprite(bubble, "White_Circle", kChefOrder + 20).SetSize(Vec2(0.7f, 0.7f));
+            Entity& picture = Child(bubble, "Product", Vec3::Zero());
+            shelf.ItemToast_ = &Sprite(picture, "", kChefOrder + 21);
+            picture.GetTransform().SetLocalScale(Vec3(0.6f, 0.6f, 1));
+        }
+        toast.SetActive(false);
+
+        const GameplayLayout::Area& waiting = layout.WaitingBox_;
+        MapNode& node = Node("Waiting" + std::to_string(k), waiting);
+        node.FunctionalObject_ = &shelf;
+        shelf.WaitingBox_ = &node;
+        Entity& waitingArea = Root("WaitingArea" + std::to_string(k), At(waiting.Position_));
+        waitingArea.SetActive(false);
+        Trigger(waitingArea, waiting.Size_);
+        waitingArea.AddComponent<ShelfWaitingArea>().ShelfController_ = &shelf;
+        waitingArea.SetActive(true);
+        entity.SetActive(true);
+        return shelf;
+    }
+
+    BlenderUnlockZone& BuildUnlockZone(int k, const GameplayLayout::Line& line, BlenderController& machine,
+                                       ShelfController& shelf) {
+        const GameplayLayout::Area& area = line.UnlockZone_;
+        Entity& entity = Root("UnlockZone" + std::to_string(k), At(area.Position_));
+        entity.SetActive(false);
+        Sprite(entity, "Pad_Unlock", kPadOrder).SetSize(Vec2(area.Size_[0], area.Size_[1]));
+        auto& collider = Trigger(entity, area.Size_);
+        auto& zone = entity.AddComponent<BlenderUnlockZone>();
+        zone.MainBlender_ = &machine;
+        zone.MainShelf_ = &shelf;
+        zone.Collider_ = &collider;
+        zone.IsTutorial_ = line.IsTutorial_;
+        Entity& lock = Child(entity, "Lock", Vec3(0, 0.1f, 0));
+        Sprite(lock, "Lock", kPropOrder);
+        zone.ObjLock_ = &lock;
+        Entity& price = Child(entity, "Price", Vec3(0, 0.05f, 0));
+        auto& text = price.AddComponent<engine::RichTextRenderer>();
+        text.SetFontSize(0.38f);
+        text.SetSortingOrder(kPropTextOrder);
+        zone.TxtUnlockPrice_ = &text;
+        entity.SetActive(true);
+        return zone;
+    }
+
+    void BuildLine(int k, GroupFunctinalArea& line, BlenderUnlockZone*& unlockZone) {
+        const GameplayLayout::Line& layout = layout_.Lines_[static_cast<size_t>(k - 1)];
+        GameplaySceneObjects::Line& out = objects_.Lines[static_cast<size_t>(k - 1)];
+        BlenderController& machine = BuildMachine(k, layout.Machine_, out);
+        ShelfController& shelf = BuildShelf(k, layout.Shelf_);
+        machine.PointToShelf_ = &shelf.GetEntity();
+        line.CookArea_ = &machine;
+        line.ShopArea_ = &shelf;
+        unlockZone = &BuildUnlockZone(k, layout, machine, shelf);
+        out.Machine = &machine;
+        out.Shelf = &shelf;
+        out.UnlockZone = unlockZone;
+    }
+
+    void BuildTutorialAndPanels() {
+        Entity& tutorial = Root("Tutorial", Vec3::Zero());
+        auto& controller = tutorial.AddComponent<TutorialController>();
+        Entity& hand = Child(tutorial, "Hand", Vec3::Zero());
+        Sprite(hand, "Hand", kChefOrder + 100);
+        hand.SetActive(false);
+        controller.ObjHand_ = &hand;
+        zone_->TutorialController_ = &controller;
+
+        // The machine upgrade panel: a board over the floor while the chef stands on an upgrade pad.
+        Entity& panel = Root("BlenderPanel", At(layout_.Camera_.Position_) + Vec3(0, 6, 0));
+        Sprite(panel, "White_Square", kChefOrder + 50).SetSize(Vec2(7, 2));
+        panel.GetComponent<engine::SpriteRenderer>()->SetColor(engine::Color(0.1f, 0.07f, 0.16f, 0.85f));
+        Text(Child(panel, "Title", Vec3(0, 0.25f, 0)), "Machine upgrades", 0.5f, kChefOrder + 51);
+        Text(Child(panel, "Note", Vec3(0, -0.45f, 0)), "coming soon", 0.34f, kChefOrder + 51);
+        zone_->BlenderPanel_ = &panel.AddComponent<UpgradePanelController>();
+        panel.SetActive(false);
+    }
+
+    engine::World& world_;
+    engine::Scene& scene_;
+    const GameplayLayout& layout_;
+    engine::AnimationLibrary animations_;
+    ProductZoneController* zone_ = nullptr;
+    GameplaySceneObjects objects_;
+};
+
+void BuildLayoutError(engine::World& world, engine::Scene& scene, const std::string& error) {
+    engine::Log::Error("The gameplay layout could not be loaded: " + error);
+    world.CreateEntity("Main Camera", &scene).AddComponent<engine::Camera2D>().SetOrthographicSize(8);
+    auto& text = world.CreateEntity("Error", &scene).AddComponent<engine::TextRenderer>();
+    text.SetText("The level could not be built.\nSee the log.");
+}
+
+}  // namespace
+
+GameplaySceneObjects BuildGameplayLevel(engine::World& world, engine::Scene& scene, const GameplayLayout& layout) {
+    return Builder(world, scene, layout).Build();
+}
+
 void BuildGameplayScene(engine::World& world, engine::Scene& scene) {
-    engine::Entity& camera = world.CreateEntity("Main Camera", &scene);
-    camera.AddComponent<engine::Camera2D>().SetOrthographicSize(8);
-    engine::Entity& floor = world.CreateEntity("Floor", &scene);
-    floor.AddComponent<engine::TextRenderer>().SetText("The factory floor opens soon.");
+    GameplayLayout layout;
+    if (const engine::JsonResult loaded = GameplayLayout::Load(GameplayLayout::DefaultFile(), layout); !loaded) {
+        BuildLayoutError(world, scene, loaded.error);
+        return;
+    }
+    BuildGameplayLevel(world, scene, layout);
 }
 
 }  // namespace quill::game

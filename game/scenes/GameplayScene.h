@@ -1,15 +1,56 @@
 #pragma once
 
+#include <array>
+
 namespace engine {
+class Entity;
 class Scene;
 class World;
 }  // namespace engine
+
+namespace quill {
+
+class BlenderController;
+class BlenderUnlockZone;
+class ChefController;
+class CollectMoneyController;
+class ProductZoneController;
+class ShelfController;
+class TriggerGiveIngredients;
+class TriggerTakeProducts;
+class TriggerUpgradeFunctionality;
+struct GameplayLayout;
+
+/// What the gameplay scene builder made, for the app's debugging and for tests that drive the
+/// level. Every pointer belongs to the scene.
+struct GameplaySceneObjects {
+    struct Line {
+        BlenderController* Machine = nullptr;
+        TriggerGiveIngredients* IngredientPad = nullptr;
+        TriggerTakeProducts* ProductPad = nullptr;
+        TriggerUpgradeFunctionality* UpgradePad = nullptr;
+        ShelfController* Shelf = nullptr;
+        BlenderUnlockZone* UnlockZone = nullptr;
+    };
+    ProductZoneController* Zone = nullptr;
+    ChefController* Chef = nullptr;
+    CollectMoneyController* MoneyPile = nullptr;
+    /// Lines 1, 2, 3 at index 0, 1, 2.
+    std::array<Line, 3> Lines{};
+};
+
+}  // namespace quill
 
 namespace quill::game {
 
 inline constexpr const char* kGameplaySceneName = "4.Gameplay";
 
-/// Builds the level: the factory floor from the layout in content/scenes/.
+/// Builds the level from content/scenes/gameplay.json. A layout that cannot be read or checked is
+/// logged as an error naming the file and the field, and the scene shows only a camera and that
+/// message. Needs a live hub (the level configuration comes from its data manager).
 void BuildGameplayScene(engine::World& world, engine::Scene& scene);
+
+/// Builds the level from a layout already loaded and checked.
+GameplaySceneObjects BuildGameplayLevel(engine::World& world, engine::Scene& scene, const GameplayLayout& layout);
 
 }  // namespace quill::game

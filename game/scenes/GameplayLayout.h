@@ -1,0 +1,216 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Vec2.h"
+#include "engine/storage/Json.h"
+
+namespace quill {
+
+/// The layout of the gameplay level as a designer edits it in content/scenes/gameplay.json:
+/// where every line's machine, pads, stack, shelf and unlock zone stand, the cash desk with its
+/// money pile, the guests' spawn zone and entry node, the chef's start, the camera, and the floor
+/// art. World units, y up, the world's centre at (0, 0). Points are two numbers [x, y]; sizes are
+/// [width, height]. Positions of a line's parts are relative to the part they belong to where the
+/// field says so.
+///
+/// `Load` reads and checks the file once; every error names the file and the field.
+struct GameplayLayout {
+    /// A grid of stack slots: `Count` slots in rows of `Columns`, row after row going up (or down
+    /// with a negative y step), each later slot drawn in front of the ones behind it.
+    struct SlotGrid {
+        std::vector<float> Origin_{0, 0};  ///< Slot 0, relative to its owner's position.
+        std::vector<float> Step_{0.26f, 0.2f};
+        int Columns_ = 6;
+        int Count_ = 36;
+        int StartOrder_ = 1000;
+
+        template <class V>
+        void Fields(V& v) {
+            v("_Origin", Origin_);
+            v("_Step", Step_);
+            v("_Columns", Columns_);
+            v("_Count", Count_);
+            v("_StartOrder", StartOrder_);
+        }
+    };
+
+    /// A patch of floor: a map node, a trigger area.
+    struct Area {
+        std::vector<float> Position_{0, 0};
+        std::vector<float> Size_{1, 1};
+
+        template <class V>
+        void Fields(V& v) {
+            v("_Position", Position_);
+            v("_Size", Size_);
+        }
+    };
+
+    struct Machine {
+        std::vector<float> Position_{0, 0};
+        /// The machine's own trigger area, centred on its position.
+        std::vector<float> Size_{2, 1.6f};
+        /// Relative to the machine: where ingredients fly in and products come out.
+        std::vector<float> Input_{0, 1.2f};
+        std::vector<float> Output_{0.6f, 0.4f};
+        /// Pads, relative to the machine.
+        Area IngredientPad_;
+        Area ProductPad_;
+        Area UpgradePad_;
+        SlotGrid Stack_;
+
+        template <class V>
+        void Fields(V& v) {
+            v("_Position", Position_);
+            v("_Size", Size_);
+            v("_Input", Input_);
+            v("_Output", Output_);
+            v("_IngredientPad", IngredientPad_);
+            v("_ProductPad", ProductPad_);
+            v("_UpgradePad", UpgradePad_);
+            v("_Stack", Stack_);
+        }
+    };
+
+    struct Shelf {
+        std::vector<float> Position_{0, 0};
+        /// The chef's hand-over area, centred on the shelf.
+        std::vector<float> Size_{2.6f, 2};
+        SlotGrid Slots_;
+        /// Where guests of the line wait (absolute), and the trigger that sees them stand there.
+        Area WaitingBox_;
+
+        template <class V>
+        void Fields(V& v) {
+            v("_Position", Position_);
+            v("_Size", Size_);
+            v("_Slots", Slots_);
+            v("_WaitingBox", WaitingBox_);
+        }
+    };
+
+    struct Line {
+        int Id_ = 0;
+        Machine Machine_;
+        Shelf Shelf_;
+        Area UnlockZone_;
+        /// The zone the tutorial pays open.
+        bool IsTutorial_ = false;
+
+        template <class V>
+        void Fields(V& v) {
+            v("_Id", Id_);
+            v("_Machine", Machine_);
+            v("_Shelf", Shelf_);
+            v("_UnlockZone", UnlockZone_);
+            v("_IsTutorial", IsTutorial_);
+        }
+    };
+
+    struct CashDesk {
+        std::vector<float> Position_{0, 0};
+        /// Where paying guests wait (absolute).
+        Area WaitingBox_;
+        /// The money pile by the desk (absolute) and its trigger size.
+        Area MoneyPile_;
+
+        template <class V>
+        void Fields(V& v) {
+            v("_Position", Position_);
+            v("_WaitingBox", WaitingBox_);
+            v("_MoneyPile", MoneyPile_);
+        }
+    };
+
+    /// Floor art: a rectangle tiled with one atlas sprite, drawn under everything.
+    struct Floor {
+        std::string Sprite_;
+        std::vector<float> Position_{0, 0};
+        std::vector<float> Size_{1, 1};
+        /// World units one tile covers.
+        float Tile_ = 2;
+
+        template <class V>
+        void Fields(V& v) {
+            v("_Sprite", Sprite_);
+            v("_Position", Position_);
+            v("_Size", Size_);
+            v("_Tile", Tile_);
+        }
+    };
+
+    /// A decoration sprite (trees, fences) with its scale.
+    struct Decor {
+        std::string Sprite_;
+        std::vector<float> Position_{0, 0};
+        float Scale_ = 1;
+
+        template <class V>
+        void Fields(V& v) {
+            v("_Sprite", Sprite_);
+            v("_Position", Position_);
+            v("_Scale", Scale_);
+        }
+    };
+
+    struct Camera {
+        std::vector<float> Position_{0, 0};
+        /// Half the visible height, world units.
+        float OrthographicSize_ = 14;
+        std::string Background_ = "#7EC85A";
+
+        template <class V>
+        void Fields(V& v) {
+            v("_Position", Position_);
+            v("_OrthographicSize", OrthographicSize_);
+            v("_Background", Background_);
+        }
+    };
+
+    /// Width and height of the playable world, centred on (0, 0); every position lies inside.
+    std::vector<float> WorldSize_{16, 28};
+    Camera Camera_;
+    std::vector<float> ChefStart_{0, 0};
+    /// Base guest spawn period, seconds.
+    float SpawnTime_ = 2;
+    Area SpawnZone_;
+    Area Entry_;
+    std::vector<Line> Lines_;
+    CashDesk CashDesk_;
+    std::vector<Floor> Floors_;
+    std::vector<Decor> Decors_;
+
+    template <class V>
+    void Fields(V& v) {
+        v("_WorldSize", WorldSize_);
+        v("_Camera", Camera_);
+        v("_ChefStart", ChefStart_);
+        v("_SpawnTime", SpawnTime_);
+        v("_SpawnZone", SpawnZone_);
+        v("_Entry", Entry_);
+        v("_Lines", Lines_);
+        v("_CashDesk", CashDesk_);
+        v("_Floors", Floors_);
+        v("_Decors", Decors_);
+    }
+
+    /// Lines the level has: 1 jelly, 2 caramel, 3 ice cream, in that order.
+    static constexpr int kLines = 3;
+    /// Stack slots a machine or shelf needs at least.
+    static constexpr int kMinSlots = 36;
+
+    /// Reads and checks `file`; on error `out` is left alone and the error names file and field.
+    static engine::JsonResult Load(const std::filesystem::path& file, GameplayLayout& out);
+    /// Checks a layout already read (the rules `Load` applies).
+    static engine::JsonResult Check(const std::filesystem::path& file, const GameplayLayout& layout);
+    /// The layout file of the content folder: <content>/scenes/gameplay.json.
+    static std::filesystem::path DefaultFile();
+
+    /// A two-number field as a point (the field must have been checked).
+    static engine::Vec2 At(const std::vector<float>& xy) { return {xy[0], xy[1]}; }
+};
+
+}  // namespace quill
