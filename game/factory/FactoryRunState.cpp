@@ -3,6 +3,7 @@
 #include "game/core/RunState.h"
 #include "game/factory/ChefController.h"
 #include "game/factory/ProductZoneController.h"
+#include "game/guests/MapNode.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace quill::game {
@@ -13,6 +14,7 @@ void ResetFactoryRunState() {
     ProductZoneController::ResetClassState();
     ChefController::ResetClassState();
     TutorialController::ResetClassState();
+    MapNode::ResetClassState();
 }
 
 }  // namespace quill::game
