@@ -1,18 +1,43 @@
 #pragma once
 
+#include <string_view>
+
 #include "engine/core/Component.h"
+#include "engine/core/Vec2.h"
+#include "engine/sequence/Timer.h"
+#include "game/combat/PlayerStatDatabase.h"
 #include "game/combat/Stat.h"
 #include "game/combat/StatModifier.h"
+
+namespace engine {
+class Body;
+class CircleCollider;
+class Entity;
+class SpriteRenderer;
+}  // namespace engine
 
 namespace quill {
 
 class ChefAnimationController;
 class ChefController;
+class ProductZoneController;
 
-/// The chef's movement and combat component. This form holds what the factory floor needs: the
-/// bag-capacity stat that limits the carry stack, the move-speed stat, and the jump speed buff
-/// hooks the chef's animation calls. Steering, fence jumps and combat come with the combat
-/// subsystem. Lives on the chef's entity next to `ChefController`.
+/// The chef's movement, stats and buffs. Lives on the chef's entity (tagged "Player", with a
+/// dynamic `engine::Body` and a solid circle) next to `ChefController`.
+///
+/// Every frame, except while the level's opening camera move runs, it takes the steering
+/// direction from `InputManager` (kept as it was while the chef is in the air); a direction of
+/// length 0.1 or less is none: the chef stands, plays idle and keeps its facing, sword angle and
+/// `lastDirection`. Every physics step the body's velocity is that direction times `moveSpeed`;
+/// a moving chef faces right for x > 0 and left otherwise (`graphic`'s x scale) and is drawn by
+/// height: order 4000 - trunc(y x 100), its weapon one above.
+///
+/// Touching a solid tagged "Fence" while moving starts a jump over it when the fence may be jumped:
+/// a fence named "Fence_<id>" only while that monster zone is open (`Jumpable` of the level), any
+/// other fence always. The jump turns the solid circle off and goes through the animation
+/// controller, which adds the jump speed buff and calls `RemoveBuffSpeed` at the jump's end.
+///
+/// Combat (damage pass, damage target) is not part of this form.
 class PlayerController : public engine::Component {
   public:
     /// Base bag capacity until the player stat data is loaded from content.
@@ -25,22 +50,101 @@ class PlayerController : public engine::Component {
     // --- Scene ---------------------------------------------------------------------------
     /// The chef's carried stock.
     ChefController* ChefController_ = nullptr;
-    /// Plays idle, move and jump.
+    /// Plays idle, move and jump, and says whether the chef is in the air. May be null (no jumps).
     ChefAnimationController* AnimController_ = nullptr;
+    /// Base values of the six stats; `Init` reads them when the component wakes.
+    PlayerStatDatabase playerStatDatabase;
+    /// The sprite root; its x scale is +1 (facing right) or -1. May be null.
+    engine::Entity* graphic = nullptr;
+    /// The chef's body, moved by its velocity. May be null (the chef then does not move).
+    engine::Body* rb = nullptr;
+    /// The chef's solid circle; off while jumping. May be null.
+    engine::CircleCollider* PhysicCollision_ = nullptr;
+    /// The sword pivot, turned toward `lastDirection` about the screen's normal. May be null.
+    engine::Entity* sword = nullptr;
+    /// The chef's and the weapon's sprites, drawn by height. Either may be null.
+    engine::SpriteRenderer* SpriteRenderer_ = nullptr;
+    engine::SpriteRenderer* SpriteWeapon_ = nullptr;
 
     // --- Stats ---------------------------------------------------------------------------
     /// Most ingredients plus products the chef can carry.
     Stat bagCapacity{kDefaultBagCapacity};
     /// World units per second.
     Stat moveSpeed{kDefaultMoveSpeed};
+    Stat atk{PlayerStatDatabase{}.atk};
+    Stat hp{PlayerStatDatabase{}.hp};
+    /// Percent chance of a critical hit.
+    Stat critRate{PlayerStatDatabase{}.critRate};
+    /// Percent of the attack a critical hit deals.
+    Stat critDmg{PlayerStatDatabase{}.critDmg};
     /// The jump speed buff while one is on (`Value` 0 when none).
     StatModifier buffSpeedJump;
+    /// The timed speed and damage buffs while one is on (`Value` 0 when none).
+    StatModifier buffSpeed;
+    StatModifier buffDmg;
+
+    /// Source texts of the timed buffs.
+    static constexpr const char* kBuffSpeedSource = "buffSpeed";
+    static constexpr const char* kBuffDamageSource = "buffDamage";
+    /// Steering of length 0.1 or less is none (compared squared).
+    static constexpr float kMoveThresholdSqr = 0.01f;
+    /// Seconds (real time) after a jump before the next may start.
+    static constexpr float kJumpRearmSeconds = 0.1f;
+
+    // --- Run-time state --------------------------------------------------------------------
+    /// The steering direction taken this frame (y up).
+    engine::Vec2 MoveInput() const { return moveInput_; }
+    /// The last direction of length above 0.1, normalised; (1, 0) at first.
+    engine::Vec2 LastDirection() const { return lastDirection_; }
+    float CurrentHp() const { return currentHp_; }
+    /// A fence jump may start.
+    bool IsAllowJump() const { return IsAllowJump_; }
+    /// A jump is playing.
+    bool OnAir() const;
+    /// Pending ends of the timed buffs.
+    const engine::Timer& buffSpeedDispose() const { return buffSpeedDispose_; }
+    const engine::Timer& buffDmgDispose() const { return buffDmgDispose_; }
+
+    /// The six stats anew from `statDatabase` (modifiers dropped), full hit points, jumps allowed.
+    void Init(const PlayerStatDatabase& statDatabase);
+    /// `moveSpeed` +`buffPercent` % for `duration` seconds of real time; a new speed buff replaces
+    /// the one running and starts its time again.
+    void BuffSpeed(float buffPercent, float duration);
+    /// The same for `atk`.
+    void BuffDamage(float buffPercent, float duration);
+    /// Whether a fence of that name may be jumped now (see the class comment); `zone` may be null
+    /// (then "Fence_<id>" fences are closed).
+    static bool FenceJumpable(std::string_view fenceName, const ProductZoneController* zone);
 
     /// A jump started: `moveSpeed` gains a Percent modifier of `buffPercent`
     /// (source "buffSpeed_OnJump") until `RemoveBuffSpeed`.
     void BuffSpeedOnJump(float buffPercent);
-    /// The jump ended: the jump speed buff goes.
+    /// The jump ended: the jump speed buff goes, the solid circle comes back on ("Physic On" in
+    /// the log) and the next jump is allowed 0.1 s later (real time).
     void RemoveBuffSpeed();
+
+    void Awake() override;
+    void Update() override;
+    void FixedUpdate() override;
+    void OnCollisionEnter(engine::Collider& other) override;
+
+  private:
+    bool Moving() const { return moveInput_.SqrLength() > kMoveThresholdSqr; }
+    void ReadInput();
+    void FaceAndSort();
+    void StartJump();
+    /// Cancels `timer` and takes `mod` off `stat` (a buff being replaced or ending).
+    static void EndBuff(Stat& stat, StatModifier& mod, engine::Timer& timer);
+    void StartBuff(Stat& stat, StatModifier& mod, engine::Timer& timer, const char* source, float buffPercent,
+                   float duration);
+
+    engine::Vec2 moveInput_;
+    engine::Vec2 lastDirection_{1, 0};
+    float currentHp_ = PlayerStatDatabase{}.hp;
+    bool IsAllowJump_ = true;
+    engine::Timer buffSpeedDispose_;
+    engine::Timer buffDmgDispose_;
+    engine::Timer jumpRearm_;
 };
 
 }  // namespace quill

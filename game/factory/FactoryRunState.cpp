@@ -1,5 +1,6 @@
 #include "game/factory/FactoryRunState.h"
 
+#include "game/combat/PlayerRig.h"
 #include "game/core/RunState.h"
 #include "game/factory/ChefController.h"
 #include "game/factory/ProductZoneController.h"
@@ -15,6 +16,7 @@ void ResetFactoryRunState() {
     ChefController::ResetClassState();
     TutorialController::ResetClassState();
     MapNode::ResetClassState();
+    PlayerRig::ResetClassState();
 }
 
 }  // namespace quill::game

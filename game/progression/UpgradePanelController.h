@@ -23,6 +23,10 @@ class UpgradePanelController : public engine::Component {
     /// Closes the panel and saves the player record (the full panel saves when its close
     /// animation ends; this form has none, so both happen at once).
     void DoClose();
+    /// `DoClose` unless the panel is already closing (the chef walking away closes it).
+    void MakeClose() {
+        if (!OnHide_) DoClose();
+    }
 
     void OnEnable() override { OnHide_ = false; }
 

@@ -1,7 +1,11 @@
 #include "game/tutorial/TutorialController.h"
 
 #include "engine/core/Entity.h"
+#include "game/combat/CameraFollow2D.h"
+#include "game/combat/VitualJoystick.h"
 #include "game/core/GM.h"
+#include "game/core/PlayerData.h"
+#include "game/factory/ProductZoneController.h"
 
 namespace quill {
 
@@ -9,6 +13,28 @@ void TutorialController::NextStep() {
     if (ObjHand_) ObjHand_->SetActive(false);
     GM::DoTracking("LEVEL_COMPLETE", {AnalyticsParam::Int("tutorial_step", CurrentStep_)});
     ++CurrentStep_;
+}
+
+void TutorialController::StartTutorial() {
+    CurrentStep_ = 0;
+    LockNavigation_ = false;
+    NextStep();
+}
+
+void TutorialController::EndTutorial(bool SaveData) {
+    PlayerData::SetOnTutorial(1);
+    CameraFollow2D::OnLock_ = false;
+    VitualJoystick::DoLockJotStick_ = false;
+    if (ProductZoneController* zone = ProductZoneController::Ins()) {
+        zone->ShowTopUI();
+        zone->ShowBottomUI();
+        zone->ShowLeftUI();
+    }
+    if (SaveData) PlayerData::SavePlayerData();
+}
+
+void TutorialController::HideTutorial() {
+    if (ObjHand_) ObjHand_->SetActive(false);
 }
 
 }  // namespace quill

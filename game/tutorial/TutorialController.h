@@ -27,6 +27,15 @@ class TutorialController : public engine::Component {
     /// Finishes the current step: hides the hand, sends "LEVEL_COMPLETE" with "tutorial_step" =
     /// the finished step, and moves to the next step.
     void NextStep();
+    /// The level's opening ended with the tutorial not finished: step 0, navigation unlocked. This
+    /// form has no greeting of step 0 (whose button moves on in the full tutorial), so it moves
+    /// straight on to step 1, where the first press of the joystick unlocks it.
+    void StartTutorial();
+    /// Marks the tutorial finished, clears the camera and joystick locks and shows the top,
+    /// bottom and left interface; saves the player record if `SaveData`.
+    void EndTutorial(bool SaveData);
+    /// Hides the step's hint (this form: the hand).
+    void HideTutorial();
 
     static void ResetClassState() { LockNavigation_ = false; }
 
