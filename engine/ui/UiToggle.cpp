@@ -8,7 +8,11 @@ void UiToggle::SetIsOn(bool on, bool notify) {
     if (on == isOn_) return;
     isOn_ = on;
     ShowCheckmark();
-    if (notify && onValueChanged_) onValueChanged_(isOn_);
+    if (!notify) return;
+    if (onValueChanged_) onValueChanged_(isOn_);
+    // A snapshot: a listener may add another, which then runs from the next change on.
+    const std::vector<std::function<void(bool)>> listeners = listeners_;
+    for (const auto& listener : listeners) listener(isOn_);
 }
 
 void UiToggle::SetCheckmark(UiRect* checkmark) {

@@ -4,6 +4,7 @@
 #include "engine/ui/UiRect.h"
 
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -18,6 +19,9 @@ public:
     void SetIsOn(bool on, bool notify = true);
     /// Called with the new value.
     void SetOnValueChanged(std::function<void(bool)> action) { onValueChanged_ = std::move(action); }
+    /// Adds a listener called with the new value after the changed action, in the order added,
+    /// so that a helper (a click sound) can follow the toggle without taking the owner's action.
+    void AddOnValueChanged(std::function<void(bool)> listener) { listeners_.push_back(std::move(listener)); }
     bool Interactable() const { return interactable_; }
     void SetInteractable(bool interactable) { interactable_ = interactable; }
     /// Own flag, the groups above and enabled on an active node.
@@ -33,6 +37,7 @@ private:
     void ShowCheckmark() const;
 
     std::function<void(bool)> onValueChanged_;
+    std::vector<std::function<void(bool)>> listeners_;
     UiRect::Handle checkmark_;
     bool isOn_ = false;
     bool interactable_ = true;
