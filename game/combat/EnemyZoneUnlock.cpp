@@ -2,6 +2,8 @@
 
 namespace quill {
 
-void EnemyZoneUnlock::CheckStatus() { ++checkCount_; }
+void EnemyZoneUnlock::CheckStatus() {
+    ++checkCount_;
+}
 
 }  // namespace quill

@@ -12,7 +12,7 @@ namespace quill {
 /// entity of `scene`, ready to be handed out. They are the level controller's default templates;
 /// a scene may replace any of them.
 class FactoryPrefabs {
-public:
+  public:
     /// A product: a sprite (set by whoever shows it) and a first child "Trail", inactive, holding
     /// the flight trail.
     static engine::Entity& Product(engine::World& world, engine::Scene& scene);

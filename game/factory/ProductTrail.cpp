@@ -18,8 +18,9 @@ constexpr float kMinSpacing = 0.05f;
 void ProductTrail::LateUpdate() {
     const float dt = GetTime().DeltaTime();
     for (Point& p : points_) p.age += dt;
-    points_.erase(std::remove_if(points_.begin(), points_.end(), [this](const Point& p) { return p.age >= Time_; }),
-                  points_.end());
+    points_.erase(
+        std::remove_if(points_.begin(), points_.end(), [this](const Point& p) { return p.age >= Time_; }),
+        points_.end());
     if (!emitting_) return;
     const engine::Vec3 here = GetTransform().Position();
     if (points_.empty() || engine::Vec3::Distance(points_.back().position, here) >= kMinSpacing) {

@@ -11,7 +11,7 @@ namespace quill {
 /// ("Trail"); while emitting it records the world positions it passes through, fading them out
 /// over `Time_` seconds, and draws them as a fading line of dots under the product.
 class ProductTrail : public engine::Renderer {
-public:
+  public:
     /// Seconds a recorded point stays visible.
     float Time_ = 0.25f;
     /// Dot size in world units at the newest point.
@@ -27,7 +27,7 @@ public:
     void LateUpdate() override;
     void Draw(const engine::RenderContext& context) override;
 
-private:
+  private:
     struct Point {
         engine::Vec3 position;
         float age = 0;

@@ -119,9 +119,13 @@ void ProductZoneController::Start() {
     }
 }
 
-void ProductZoneController::Update() { LoopAction_.Run(); }
+void ProductZoneController::Update() {
+    LoopAction_.Run();
+}
 
-void ProductZoneController::FixedUpdate() { FixLoopAction_.Run(); }
+void ProductZoneController::FixedUpdate() {
+    FixLoopAction_.Run();
+}
 
 void ProductZoneController::OnDestroy() {
     if (Ins_ == this) Ins_.Reset();
@@ -158,33 +162,63 @@ ProductZoneController& ProductZoneController::Live() {
     return *live;
 }
 
-quill::ChefController* ProductZoneController::ChefController() { return Live().ChefController_; }
-engine::Entity* ProductZoneController::MovingGroup() { return Live().MovingObjGroup_; }
-PayOffController* ProductZoneController::PayOff() { return Live().PayOff_; }
-quill::TutorialController* ProductZoneController::TutorialController() { return Live().TutorialController_; }
-UpgradePanelController* ProductZoneController::TaskPanel() { return Live().TaskPanel_; }
-UpgradePanelController* ProductZoneController::DeskPanel() { return Live().DeskPanel_; }
-UpgradePanelController* ProductZoneController::BlenderPanel() { return Live().BlenderPanel_; }
-FactoryMissionController* ProductZoneController::FactoryMission() { return Live().FactoryMision_; }
-RippleEffect2* ProductZoneController::RippleEffect() { return Live().RippleEffect_; }
-engine::Entity* ProductZoneController::FxUpgradeMoney() { return Live().UpgradeMoney_; }
-engine::Entity* ProductZoneController::FxUpgradeDiamond() { return Live().UpgradeDiamond_; }
+quill::ChefController* ProductZoneController::ChefController() {
+    return Live().ChefController_;
+}
+engine::Entity* ProductZoneController::MovingGroup() {
+    return Live().MovingObjGroup_;
+}
+PayOffController* ProductZoneController::PayOff() {
+    return Live().PayOff_;
+}
+quill::TutorialController* ProductZoneController::TutorialController() {
+    return Live().TutorialController_;
+}
+UpgradePanelController* ProductZoneController::TaskPanel() {
+    return Live().TaskPanel_;
+}
+UpgradePanelController* ProductZoneController::DeskPanel() {
+    return Live().DeskPanel_;
+}
+UpgradePanelController* ProductZoneController::BlenderPanel() {
+    return Live().BlenderPanel_;
+}
+FactoryMissionController* ProductZoneController::FactoryMission() {
+    return Live().FactoryMision_;
+}
+RippleEffect2* ProductZoneController::RippleEffect() {
+    return Live().RippleEffect_;
+}
+engine::Entity* ProductZoneController::FxUpgradeMoney() {
+    return Live().UpgradeMoney_;
+}
+engine::Entity* ProductZoneController::FxUpgradeDiamond() {
+    return Live().UpgradeDiamond_;
+}
 
 // --- Lines and guest spawning -----------------------------------------------------------------
 
 GroupFunctinalArea* ProductZoneController::Line(int id) {
     switch (id) {
-        case 1: return &ProductString1_;
-        case 2: return &ProductString2_;
-        case 3: return &ProductString3_;
-        default: return nullptr;
+        case 1:
+            return &ProductString1_;
+        case 2:
+            return &ProductString2_;
+        case 3:
+            return &ProductString3_;
+        default:
+            return nullptr;
     }
 }
 
 namespace {
-bool IsOpen(const GroupFunctinalArea& line) { return line.CookArea_ && line.CookArea_->OnActive(); }
+bool IsOpen(const GroupFunctinalArea& line) {
+    return line.CookArea_ && line.CookArea_->OnActive();
+}
 
-int Servable(const GroupFunctinalArea& line) { return line.ShopArea_ ? line.ShopArea_->GetServicableAmount() : 0; }
+int Servable(const GroupFunctinalArea& line) {
+    return line.ShopArea_ ? line.ShopArea_->GetServicableAmount() : 0;
+}
 }  // namespace
 
 bool ProductZoneController::AnyLineOpen() const {
@@ -243,16 +277,20 @@ GroupFunctinalArea* ProductZoneController::ChooseArea() {
 
 bool ProductZoneController::Jumpable(std::string_view id) const {
     const EnemyZone* zone = nullptr;
-    if (id == "1") zone = ZoneEnemyJelly_;
-    else if (id == "2") zone = ZoneEnemyCaramel_;
-    else if (id == "3") zone = ZoneEnemyIceCream_;
+    if (id == "1")
+        zone = ZoneEnemyJelly_;
+    else if (id == "2")
+        zone = ZoneEnemyCaramel_;
+    else if (id == "3")
+        zone = ZoneEnemyIceCream_;
     return zone && zone->OnActive();
 }
 
 FunctionalAreaController* ProductZoneController::GetRandomFarmArea() {
     ProductZoneController& live = Live();
     if (StaticFunction::RandomInt(0, 100) <= 50) return live.ProductString1_.FarmArea_;
-    return StaticFunction::RandomInt(0, 100) < 50 ? live.ProductString3_.FarmArea_ : live.ProductString2_.FarmArea_;
+    return StaticFunction::RandomInt(0, 100) < 50 ? live.ProductString3_.FarmArea_
+                                                  : live.ProductString2_.FarmArea_;
 }
 
 // --- Head-up display --------------------------------------------------------------------------
@@ -289,10 +327,18 @@ void ProductZoneController::ShowEdge(engine::UiRect* edge) {
     if (edge) edge->SetActive(true);
 }
 
-void ProductZoneController::ShowTopUI() { ShowEdge(AnimTop_); }
-void ProductZoneController::ShowLeftUI() { ShowEdge(AnimLeft_); }
-void ProductZoneController::ShowRightUI() { ShowEdge(AnimRight_); }
-void ProductZoneController::ShowBottomUI() { ShowEdge(AnimBottom_); }
+void ProductZoneController::ShowTopUI() {
+    ShowEdge(AnimTop_);
+}
+void ProductZoneController::ShowLeftUI() {
+    ShowEdge(AnimLeft_);
+}
+void ProductZoneController::ShowRightUI() {
+    ShowEdge(AnimRight_);
+}
+void ProductZoneController::ShowBottomUI() {
+    ShowEdge(AnimBottom_);
+}
 
 void ProductZoneController::SetNoti(std::string note) {
     ProductZoneController& live = Live();
@@ -330,7 +376,8 @@ void ProductZoneController::StartCountBonusMoney() {
 }
 
 void ProductZoneController::ShowBonusOffer() {
-    if (Txt_BonusMoney_ && Txt_BonusMoney_->Node().Parent()) Txt_BonusMoney_->Node().Parent()->SetActive(true);
+    if (Txt_BonusMoney_ && Txt_BonusMoney_->Node().Parent())
+        Txt_BonusMoney_->Node().Parent()->SetActive(true);
     // nearbyint rounds halves to even in the default rounding mode.
     BonusMoney_ = std::nearbyint(DataManager::GetAverageMoneyUpgrade());
     SetLabel(Txt_BonusMoney_, "x" + StaticFunction::ConvertGold(BonusMoney_, kFreeText));
@@ -347,7 +394,8 @@ void ProductZoneController::CountDownSequence() {
     if (SldTime_) SldTime_->SetFillAmount(shown);
     if (shown < 1.0f) return;
     BonusTimeCount_ = 0;
-    if (Txt_BonusMoney_ && Txt_BonusMoney_->Node().Parent()) Txt_BonusMoney_->Node().Parent()->SetActive(false);
+    if (Txt_BonusMoney_ && Txt_BonusMoney_->Node().Parent())
+        Txt_BonusMoney_->Node().Parent()->SetActive(false);
     StartCountBonusMoney();
     FixLoopAction_.Remove(*this, &ProductZoneController::CountDownSequence);
 }
@@ -364,8 +412,8 @@ engine::Vec3 WorldPointOf(engine::World& world, const engine::UiImage* image, en
 }
 
 /// A punch of the star icon's scale: out by `strength` and back, `vibrations` swings, fading.
-void PunchIcon(engine::World& world, engine::UiImage* icon, engine::Vec3 original, float strength, float seconds,
-               int vibrations) {
+void PunchIcon(engine::World& world, engine::UiImage* icon, engine::Vec3 original, float strength,
+               float seconds, int vibrations) {
     if (!icon) return;
     engine::Tweens(world)
         .Value(0, 1, seconds,
@@ -373,7 +421,8 @@ void PunchIcon(engine::World& world, engine::UiImage* icon, engine::Vec3 origina
                    engine::UiRect* node = handle.Get();
                    if (!node) return;
                    constexpr float kPi = 3.14159265f;
-                   const float swing = std::sin(t * kPi * static_cast<float>(vibrations)) * (1 - t) * strength;
+                   const float swing =
+                       std::sin(t * kPi * static_cast<float>(vibrations)) * (1 - t) * strength;
                    node->SetLocalScale(engine::Vec2(original.x * (1 + swing), original.y * (1 + swing)));
                })
         .SetEase(engine::Ease::Linear);
@@ -397,20 +446,23 @@ void ProductZoneController::CreateStar(engine::Entity& position) {
     engine::WeakRef<engine::Entity> flying(star);
     star.AddComponent<ProductMotionController>().StartMotion(start, turn, [flying, turn, &world] {
         engine::Tweens(world)
-            .DelayedCall(kStarRestSeconds, [flying, turn, &world] {
-                engine::Entity* resting = flying.Get();
-                ProductZoneController* zone = Ins();
-                if (!resting || !zone) return;
-                const engine::Vec3 icon = WorldPointOf(world, zone->ImgStar_, turn);
-                resting->AddComponent<ProductMotionController>().StartMotion(turn, icon, [flying, &world] {
-                    ProductZoneController* arrived = Ins();
-                    if (!arrived) return;
-                    GM::PlaySoundOneShot(GameEnum::UISoundType::RewardSound);
-                    UpdateStarLevel();
-                    PunchIcon(world, arrived->ImgStar_, arrived->ImgStarOriScale_, 1.25f, 0.5f, 10);
-                    if (engine::Entity* done = flying.Get()) done->Destroy();
-                });
-            })
+            .DelayedCall(kStarRestSeconds,
+                         [flying, turn, &world] {
+                             engine::Entity* resting = flying.Get();
+                             ProductZoneController* zone = Ins();
+                             if (!resting || !zone) return;
+                             const engine::Vec3 icon = WorldPointOf(world, zone->ImgStar_, turn);
+                             resting->AddComponent<ProductMotionController>().StartMotion(
+                                 turn, icon, [flying, &world] {
+                                     ProductZoneController* arrived = Ins();
+                                     if (!arrived) return;
+                                     GM::PlaySoundOneShot(GameEnum::UISoundType::RewardSound);
+                                     UpdateStarLevel();
+                                     PunchIcon(world, arrived->ImgStar_, arrived->ImgStarOriScale_, 1.25f,
+                                               0.5f, 10);
+                                     if (engine::Entity* done = flying.Get()) done->Destroy();
+                                 });
+                         })
             .SetLink(*flying.Get());
     });
 }
@@ -421,7 +473,9 @@ std::unique_ptr<ProductZoneController::Pool> ProductZoneController::MakePool(Ent
                                                                              std::size_t capacity,
                                                                              std::size_t maxSize) {
     assert(prefab && "every pooled kind has a template");
-    auto create = [this, &prefab]() { return engine::WeakRef<engine::Entity>(prefab(GetWorld(), GetEntity().GetScene())); };
+    auto create = [this, &prefab]() {
+        return engine::WeakRef<engine::Entity>(prefab(GetWorld(), GetEntity().GetScene()));
+    };
     auto onGet = [](engine::WeakRef<engine::Entity>& ref) {
         if (engine::Entity* e = ref.Get()) e->SetActive(true);
     };
@@ -443,7 +497,8 @@ void ProductZoneController::InitPoolProduct() {
     PoolIngredient_ = MakePool(IngredientPrefab_, kIngredientPool.capacity, kIngredientPool.maxSize);
     PoolGuest_ = MakePool(GuestPrefab_, kGuestPool.capacity, kGuestPool.maxSize);
     PoolDropItem_ = MakePool(DropItemPrefab_, kDropItemPool.capacity, kDropItemPool.maxSize);
-    PoolDropItemMerge_ = MakePool(DropItemMergePrefab_, kDropItemMergePool.capacity, kDropItemMergePool.maxSize);
+    PoolDropItemMerge_ =
+        MakePool(DropItemMergePrefab_, kDropItemMergePool.capacity, kDropItemMergePool.maxSize);
     PoolMoneyObj_ = MakePool(MoneyObjPrefab_, kMoneyObjPool.capacity, kMoneyObjPool.maxSize);
     PoolTxtIncome_ = MakePool(TxtIncome_, kTxtIncomePool.capacity, kTxtIncomePool.maxSize);
 }
@@ -471,13 +526,21 @@ engine::Entity* ProductZoneController::SpawnProduct() {
     return product;
 }
 
-void ProductZoneController::DespawnProduct(engine::Entity* obj) { Give(*Live().PoolProduct_, obj); }
+void ProductZoneController::DespawnProduct(engine::Entity* obj) {
+    Give(*Live().PoolProduct_, obj);
+}
 
-engine::Entity* ProductZoneController::SpawnIngredient() { return Take(*Live().PoolIngredient_); }
+engine::Entity* ProductZoneController::SpawnIngredient() {
+    return Take(*Live().PoolIngredient_);
+}
 
-void ProductZoneController::DespawnIngredient(engine::Entity* obj) { Give(*Live().PoolIngredient_, obj); }
+void ProductZoneController::DespawnIngredient(engine::Entity* obj) {
+    Give(*Live().PoolIngredient_, obj);
+}
 
-engine::Entity* ProductZoneController::SpawnPoolGuest() { return Take(*Live().PoolGuest_); }
+engine::Entity* ProductZoneController::SpawnPoolGuest() {
+    return Take(*Live().PoolGuest_);
+}
 
 void ProductZoneController::DespawnGuest(engine::Entity* obj) {
     --CurrentGuestAmount_;
@@ -513,9 +576,12 @@ engine::Entity* ProductZoneController::SpawnDropItem(const std::string& id, engi
     return entity;
 }
 
-void ProductZoneController::DespawnDropItem(engine::Entity* obj) { Give(*Live().PoolDropItem_, obj); }
+void ProductZoneController::DespawnDropItem(engine::Entity* obj) {
+    Give(*Live().PoolDropItem_, obj);
+}
 
-engine::Entity* ProductZoneController::SpawnDropItemMerge(const std::string& id, engine::Vec3 pos, int amount) {
+engine::Entity* ProductZoneController::SpawnDropItemMerge(const std::string& id, engine::Vec3 pos,
+                                                          int amount) {
     engine::Entity* entity = Take(*Live().PoolDropItemMerge_);
     entity->GetTransform().SetPosition(pos);
     auto& pile = DropOf<DropObjectMerge>(*entity);
@@ -525,7 +591,8 @@ engine::Entity* ProductZoneController::SpawnDropItemMerge(const std::string& id,
 }
 
 engine::Entity* ProductZoneController::SpawnDropItemMerge(const std::string& id, engine::Vec3 startPos,
-                                                          engine::Vec3 finalPos, int amount, bool randomAngel) {
+                                                          engine::Vec3 finalPos, int amount,
+                                                          bool randomAngel) {
     engine::Entity* entity = Take(*Live().PoolDropItemMerge_);
     entity->GetTransform().SetPosition(startPos);
     auto& pile = DropOf<DropObjectMerge>(*entity);
@@ -542,18 +609,25 @@ engine::Entity* ProductZoneController::SpawnDropItemMerge(const std::string& id,
     return entity;
 }
 
-void ProductZoneController::DespawnDropItemMerge(engine::Entity* obj) { Give(*Live().PoolDropItemMerge_, obj); }
+void ProductZoneController::DespawnDropItemMerge(engine::Entity* obj) {
+    Give(*Live().PoolDropItemMerge_, obj);
+}
 
-engine::Entity* ProductZoneController::SpawnMoneyObj() { return Take(*Live().PoolMoneyObj_); }
+engine::Entity* ProductZoneController::SpawnMoneyObj() {
+    return Take(*Live().PoolMoneyObj_);
+}
 
-void ProductZoneController::DespawnMoneyObj(engine::Entity* obj) { Give(*Live().PoolMoneyObj_, obj); }
+void ProductZoneController::DespawnMoneyObj(engine::Entity* obj) {
+    Give(*Live().PoolMoneyObj_, obj);
+}
 
 void ProductZoneController::SpawnTxtIncome(engine::Entity& root, const std::string& income) {
     ProductZoneController& live = Live();
     engine::Entity* text = Take(*live.PoolTxtIncome_);
     text->GetTransform().SetPosition(root.GetTransform().Position());
     if (text->GetTransform().ChildCount() > 0) {
-        if (auto* label = text->GetTransform().GetChild(0)->GetEntity().GetComponent<engine::TextRenderer>()) {
+        if (auto* label =
+                text->GetTransform().GetChild(0)->GetEntity().GetComponent<engine::TextRenderer>()) {
             label->SetText(income);
         }
     }
@@ -566,6 +640,8 @@ void ProductZoneController::SpawnTxtIncome(engine::Entity& root, const std::stri
         .SetLink(live);
 }
 
-void ProductZoneController::DespawnTxtIncome(engine::Entity* obj) { Give(*Live().PoolTxtIncome_, obj); }
+void ProductZoneController::DespawnTxtIncome(engine::Entity* obj) {
+    Give(*Live().PoolTxtIncome_, obj);
+}
 
 }  // namespace quill

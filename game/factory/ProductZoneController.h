@@ -57,7 +57,7 @@ using StockMap = std::map<int, int>;
 /// programming error (asserted). Class-wide fields live for the program run; ResetClassState
 /// puts them back to their start values.
 class ProductZoneController : public engine::Behaviour {
-public:
+  public:
     /// Builds one object as a new root entity of `scene`; a pool then activates, deactivates and
     /// destroys it.
     using EntityTemplate = std::function<engine::Entity&(engine::World& world, engine::Scene& scene)>;
@@ -237,15 +237,15 @@ public:
     /// A drop placed at `pos` with `SetData(id, amount)`; unless `offDrop`, dropped around `pos`.
     static engine::Entity* SpawnDropItem(const std::string& id, engine::Vec3 pos, int amount, bool offDrop);
     /// As above, dropped along `direction` with a random angle.
-    static engine::Entity* SpawnDropItem(const std::string& id, engine::Vec3 pos, engine::Vec3 direction, int amount,
-                                         bool offDrop);
+    static engine::Entity* SpawnDropItem(const std::string& id, engine::Vec3 pos, engine::Vec3 direction,
+                                         int amount, bool offDrop);
     static void DespawnDropItem(engine::Entity* obj);
     /// A merged drop gathered at `pos`.
     static engine::Entity* SpawnDropItemMerge(const std::string& id, engine::Vec3 pos, int amount);
     /// A merged drop thrown from `startPos` toward `finalPos`; on landing it takes `amount` and
     /// re-centres.
-    static engine::Entity* SpawnDropItemMerge(const std::string& id, engine::Vec3 startPos, engine::Vec3 finalPos,
-                                              int amount, bool randomAngel);
+    static engine::Entity* SpawnDropItemMerge(const std::string& id, engine::Vec3 startPos,
+                                              engine::Vec3 finalPos, int amount, bool randomAngel);
     static void DespawnDropItemMerge(engine::Entity* obj);
     static engine::Entity* SpawnMoneyObj();
     static void DespawnMoneyObj(engine::Entity* obj);
@@ -274,7 +274,7 @@ public:
 
     static void ResetClassState();
 
-private:
+  private:
     static ProductZoneController& Live();
     std::unique_ptr<Pool> MakePool(EntityTemplate& prefab, std::size_t capacity, std::size_t maxSize);
     static engine::Entity* Take(Pool& pool);

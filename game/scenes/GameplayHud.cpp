@@ -42,7 +42,8 @@ engine::UiImage& Image(engine::UiRect& node, const char* sprite, engine::Color c
     return image;
 }
 
-engine::UiLabel& Label(engine::UiRect& node, float size, engine::TextAlign align, engine::Color colour = engine::Color::White()) {
+engine::UiLabel& Label(engine::UiRect& node, float size, engine::TextAlign align,
+                       engine::Color colour = engine::Color::White()) {
     auto& label = node.Add<engine::UiLabel>();
     label.SetFontSize(size);
     label.SetAlign(align);
@@ -83,8 +84,8 @@ void BuildTop(engine::UiRect& top, ProductZoneController& zone) {
 }
 
 void BuildLeft(engine::UiRect& left, ProductZoneController& zone) {
-    engine::UiLabel** stock[] = {&zone.Txt_IngJelly_, &zone.Txt_ProJelly_, &zone.Txt_IngCaramel_,
-                                 &zone.Txt_ProCaramel_, &zone.Txt_IngIce_, &zone.Txt_ProIce_};
+    engine::UiLabel** stock[] = {&zone.Txt_IngJelly_,   &zone.Txt_ProJelly_, &zone.Txt_IngCaramel_,
+                                 &zone.Txt_ProCaramel_, &zone.Txt_IngIce_,   &zone.Txt_ProIce_};
     const char* names[] = {"IngJelly", "ProJelly", "IngCaramel", "ProCaramel", "IngIce", "ProIce"};
     for (int i = 0; i < 6; ++i) {
         const float y = -static_cast<float>(i) * 44;

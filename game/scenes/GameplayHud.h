@@ -15,7 +15,7 @@ class ProductZoneController;
 /// bottom. Builds one canvas entity in `scene` and wires the level controller's HUD fields; the
 /// canvas owns every node.
 class GameplayHud {
-public:
+  public:
     static void Build(engine::World& world, engine::Scene& scene, ProductZoneController& zone);
 };
 

@@ -14,20 +14,23 @@ namespace {
 
 /// Walks a layout, keeping the path of the field being checked, and stops at the first fault.
 class LayoutChecker {
-public:
-    LayoutChecker(const std::filesystem::path& file, const GameplayLayout& layout) : file_(file), layout_(layout) {}
+  public:
+    LayoutChecker(const std::filesystem::path& file, const GameplayLayout& layout)
+        : file_(file), layout_(layout) {}
 
     engine::JsonResult Run() {
-        Pair("_WorldSize", layout_.WorldSize_) && Positive("_WorldSize", layout_.WorldSize_) && CheckCamera() &&
-            Point("_ChefStart", layout_.ChefStart_) && Number("_SpawnTime", layout_.SpawnTime_, 0) &&
-            CheckArea("_SpawnZone", layout_.SpawnZone_, true) && CheckArea("_Entry", layout_.Entry_, true) &&
-            CheckLines() && CheckDesk() && CheckFloors() && CheckDecors();
+        Pair("_WorldSize", layout_.WorldSize_) && Positive("_WorldSize", layout_.WorldSize_) &&
+            CheckCamera() && Point("_ChefStart", layout_.ChefStart_) &&
+            Number("_SpawnTime", layout_.SpawnTime_, 0) && CheckLines() && CheckDesk() && CheckFloors() &&
+            CheckDecors();
         return result_;
     }
 
-private:
+  private:
     /// The field path under the current scope: "_Lines[1]._Machine._Position".
-    std::string Path(std::string_view field) const { return scope_.empty() ? std::string(field) : scope_ + "." + std::string(field); }
+    std::string Path(std::string_view field) const {
+        return scope_.empty() ? std::string(field) : scope_ + "." + std::string(field);
+    }
 
     bool Fail(std::string_view field, const std::string& message) {
         result_ = {false, file_.string() + ": field " + Path(field) + ": " + message};
@@ -35,7 +38,8 @@ private:
     }
 
     bool Pair(std::string_view field, const std::vector<float>& xy) {
-        if (xy.size() != 2) return Fail(field, engine::Format("needs two numbers [x, y], got {0}", xy.size()));
+        if (xy.size() != 2)
+            return Fail(field, engine::Format("needs two numbers [x, y], got {0}", xy.size()));
         return true;
     }
 
@@ -50,8 +54,9 @@ private:
         const float halfW = layout_.WorldSize_[0] * 0.5f;
         const float halfH = layout_.WorldSize_[1] * 0.5f;
         if (std::fabs(xy[0]) > halfW || std::fabs(xy[1]) > halfH) {
-            return Fail(field, engine::Format("({0}, {1}) lies outside the world ({2} x {3} around the centre)", xy[0],
-                                              xy[1], layout_.WorldSize_[0], layout_.WorldSize_[1]));
+            return Fail(field,
+                        engine::Format("({0}, {1}) lies outside the world ({2} x {3} around the centre)",
+                                       xy[0], xy[1], layout_.WorldSize_[0], layout_.WorldSize_[1]));
         }
         return true;
     }
@@ -63,7 +68,8 @@ private:
 
     bool Sprite(std::string_view field, const std::string& name) {
         if (name.empty()) return Fail(field, "missing sprite id");
-        if (engine::SpriteAtlas::IdOf(name) < 0) return Fail(field, "\"" + name + "\" is not a sprite of the atlas");
+        if (engine::SpriteAtlas::IdOf(name) < 0)
+            return Fail(field, "\"" + name + "\" is not a sprite of the atlas");
         return true;
     }
 
@@ -78,7 +84,8 @@ private:
         if (!Pair("_Origin", slots.Origin_) || !Pair("_Step", slots.Step_)) return false;
         if (slots.Columns_ < 1) return Fail("_Columns", "must be at least 1");
         if (slots.Count_ < GameplayLayout::kMinSlots) {
-            return Fail("_Count", engine::Format("needs at least {0} slots, got {1}", GameplayLayout::kMinSlots, slots.Count_));
+            return Fail("_Count", engine::Format("needs at least {0} slots, got {1}",
+                                                 GameplayLayout::kMinSlots, slots.Count_));
         }
         return true;
     }
@@ -88,24 +95,27 @@ private:
         if (!Point("_Position", layout_.Camera_.Position_)) return false;
         if (!Number("_OrthographicSize", layout_.Camera_.OrthographicSize_, 0)) return false;
         if (!engine::Color::FromHex(layout_.Camera_.Background_)) {
-            return Fail("_Background", "\"" + layout_.Camera_.Background_ + "\" is not a colour (\"#RRGGBB\")");
+            return Fail("_Background",
+                        "\"" + layout_.Camera_.Background_ + "\" is not a colour (\"#RRGGBB\")");
         }
         return true;
     }
 
     bool CheckMachine(const GameplayLayout::Machine& machine) {
         Scope scope(*this, "_Machine");
-        return Point("_Position", machine.Position_) && Pair("_Size", machine.Size_) && Positive("_Size", machine.Size_) &&
-               Pair("_Input", machine.Input_) && Pair("_Output", machine.Output_) &&
+        return Point("_Position", machine.Position_) && Pair("_Size", machine.Size_) &&
+               Positive("_Size", machine.Size_) && Pair("_Input", machine.Input_) &&
+               Pair("_Output", machine.Output_) &&
                CheckArea("_IngredientPad", machine.IngredientPad_, false) &&
-               CheckArea("_ProductPad", machine.ProductPad_, false) && CheckArea("_UpgradePad", machine.UpgradePad_, false) &&
-               CheckSlots("_Stack", machine.Stack_);
+               CheckArea("_ProductPad", machine.ProductPad_, false) &&
+               CheckArea("_UpgradePad", machine.UpgradePad_, false) && CheckSlots("_Stack", machine.Stack_);
     }
 
     bool CheckShelf(const GameplayLayout::Shelf& shelf) {
         Scope scope(*this, "_Shelf");
-        return Point("_Position", shelf.Position_) && Pair("_Size", shelf.Size_) && Positive("_Size", shelf.Size_) &&
-               CheckSlots("_Slots", shelf.Slots_) && CheckArea("_WaitingBox", shelf.WaitingBox_, true);
+        return Point("_Position", shelf.Position_) && Pair("_Size", shelf.Size_) &&
+               Positive("_Size", shelf.Size_) && CheckSlots("_Slots", shelf.Slots_) &&
+               CheckArea("_WaitingArea", shelf.WaitingArea_, true);
     }
 
     bool CheckLines() {
@@ -119,20 +129,23 @@ private:
             Scope scope(*this, engine::Format("_Lines[{0}]", i));
             const GameplayLayout::Line& line = lines[i];
             if (line.Id_ != static_cast<int>(i) + 1) {
-                return Fail("_Id", engine::Format("line {0} must have the id {1}, got {2}", i, i + 1, line.Id_));
+                return Fail("_Id",
+                            engine::Format("line {0} must have the id {1}, got {2}", i, i + 1, line.Id_));
             }
-            if (!CheckMachine(line.Machine_) || !CheckShelf(line.Shelf_) || !CheckArea("_UnlockZone", line.UnlockZone_, true)) {
+            if (!CheckMachine(line.Machine_) || !CheckShelf(line.Shelf_) ||
+                !CheckArea("_UnlockZone", line.UnlockZone_, true)) {
                 return false;
             }
             tutorials += line.IsTutorial_ ? 1 : 0;
-            if (tutorials > 1) return Fail("_IsTutorial", "only one line's unlock zone can be the tutorial's");
+            if (tutorials > 1)
+                return Fail("_IsTutorial", "only one line's unlock zone can be the tutorial's");
         }
         return true;
     }
 
     bool CheckDesk() {
         Scope scope(*this, "_CashDesk");
-        return Point("_Position", layout_.CashDesk_.Position_) && CheckArea("_WaitingBox", layout_.CashDesk_.WaitingBox_, true) &&
+        return Point("_Position", layout_.CashDesk_.Position_) &&
                CheckArea("_MoneyPile", layout_.CashDesk_.MoneyPile_, true);
     }
 
@@ -140,8 +153,9 @@ private:
         for (size_t i = 0; i < layout_.Floors_.size(); ++i) {
             Scope scope(*this, engine::Format("_Floors[{0}]", i));
             const GameplayLayout::Floor& floor = layout_.Floors_[i];
-            if (!Sprite("_Sprite", floor.Sprite_) || !Pair("_Position", floor.Position_) || !Pair("_Size", floor.Size_) ||
-                !Positive("_Size", floor.Size_) || !Number("_Tile", floor.Tile_, 0)) {
+            if (!Sprite("_Sprite", floor.Sprite_) || !Pair("_Position", floor.Position_) ||
+                !Pair("_Size", floor.Size_) || !Positive("_Size", floor.Size_) ||
+                !Number("_Tile", floor.Tile_, 0)) {
                 return false;
             }
         }
@@ -162,7 +176,7 @@ private:
 
     /// Extends the field path for the length of one nested check.
     class Scope {
-    public:
+      public:
         Scope(LayoutChecker& checker, std::string_view field) : checker_(checker), saved_(checker.scope_) {
             checker.scope_ = checker.Path(field);
         }
@@ -170,7 +184,7 @@ private:
         Scope(const Scope&) = delete;
         Scope& operator=(const Scope&) = delete;
 
-    private:
+      private:
         LayoutChecker& checker_;
         std::string saved_;
     };
@@ -195,6 +209,8 @@ engine::JsonResult GameplayLayout::Load(const std::filesystem::path& file, Gamep
     return {};
 }
 
-std::filesystem::path GameplayLayout::DefaultFile() { return ContentDir() / "scenes" / "gameplay.json"; }
+std::filesystem::path GameplayLayout::DefaultFile() {
+    return ContentDir() / "scenes" / "gameplay.json";
+}
 
 }  // namespace quill

@@ -11,10 +11,10 @@ namespace quill {
 
 /// The layout of the gameplay level as a designer edits it in content/scenes/gameplay.json:
 /// where every line's machine, pads, stack, shelf and unlock zone stand, the cash desk with its
-/// money pile, the guests' spawn zone and entry node, the chef's start, the camera, and the floor
-/// art. World units, y up, the world's centre at (0, 0). Points are two numbers [x, y]; sizes are
-/// [width, height]. Positions of a line's parts are relative to the part they belong to where the
-/// field says so.
+/// money pile, the chef's start, the camera, and the floor art. The guests' walk graph (spawn
+/// zone, entry, waiting boxes) is its own file, read by `MapGraph`. World units, y up, the world's centre at
+/// (0, 0). Points are two numbers [x, y]; sizes are [width, height]. Positions of a line's parts are relative
+/// to the part they belong to where the field says so.
 ///
 /// `Load` reads and checks the file once; every error names the file and the field.
 struct GameplayLayout {
@@ -80,15 +80,16 @@ struct GameplayLayout {
         /// The chef's hand-over area, centred on the shelf.
         std::vector<float> Size_{2.6f, 2};
         SlotGrid Slots_;
-        /// Where guests of the line wait (absolute), and the trigger that sees them stand there.
-        Area WaitingBox_;
+        /// The trigger in front of the shelf that sees which guests stand there (absolute); it
+        /// covers the line's waiting box of the walk graph.
+        Area WaitingArea_;
 
         template <class V>
         void Fields(V& v) {
             v("_Position", Position_);
             v("_Size", Size_);
             v("_Slots", Slots_);
-            v("_WaitingBox", WaitingBox_);
+            v("_WaitingArea", WaitingArea_);
         }
     };
 
@@ -112,15 +113,12 @@ struct GameplayLayout {
 
     struct CashDesk {
         std::vector<float> Position_{0, 0};
-        /// Where paying guests wait (absolute).
-        Area WaitingBox_;
         /// The money pile by the desk (absolute) and its trigger size.
         Area MoneyPile_;
 
         template <class V>
         void Fields(V& v) {
             v("_Position", Position_);
-            v("_WaitingBox", WaitingBox_);
             v("_MoneyPile", MoneyPile_);
         }
     };
@@ -176,8 +174,6 @@ struct GameplayLayout {
     std::vector<float> ChefStart_{0, 0};
     /// Base guest spawn period, seconds.
     float SpawnTime_ = 2;
-    Area SpawnZone_;
-    Area Entry_;
     std::vector<Line> Lines_;
     CashDesk CashDesk_;
     std::vector<Floor> Floors_;
@@ -189,8 +185,6 @@ struct GameplayLayout {
         v("_Camera", Camera_);
         v("_ChefStart", ChefStart_);
         v("_SpawnTime", SpawnTime_);
-        v("_SpawnZone", SpawnZone_);
-        v("_Entry", Entry_);
         v("_Lines", Lines_);
         v("_CashDesk", CashDesk_);
         v("_Floors", Floors_);

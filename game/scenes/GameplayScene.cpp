@@ -16,6 +16,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/RichTextRenderer.h"
 #include "game/combat/PlayerController.h"
+#include "game/combat/PlayerRig.h"
 #include "game/core/ContentDir.h"
 #include "game/core/DataManager.h"
 #include "game/core/LevelConfig.h"
@@ -31,6 +32,7 @@
 #include "game/factory/TriggerGiveIngredients.h"
 #include "game/factory/TriggerTakeProducts.h"
 #include "game/factory/TriggerUpgradeFunctionality.h"
+#include "game/guests/MapGraph.h"
 #include "game/guests/MapNode.h"
 #include "game/progression/UpgradePanelController.h"
 #include "game/scenes/GameplayHud.h"
@@ -54,9 +56,13 @@ constexpr int kPropTextOrder = 3000;
 constexpr int kChefOrder = 4500;
 
 /// Draw order by height on screen for things that stand on the floor: lower draws in front.
-int OrderByHeight(float y) { return 4000 - static_cast<int>(y * 100); }
+int OrderByHeight(float y) {
+    return 4000 - static_cast<int>(y * 100);
+}
 
-Vec3 At(const std::vector<float>& xy) { return {xy[0], xy[1], 0}; }
+Vec3 At(const std::vector<float>& xy) {
+    return {xy[0], xy[1], 0};
+}
 
 Entity& Child(Entity& parent, const char* name, Vec3 local) {
     Entity& child = parent.CreateChild(name);
@@ -107,9 +113,9 @@ std::vector<ProductPosition> Slots(Vec3 owner, const GameplayLayout::SlotGrid& g
 /// Builds the scene's objects in order; each part is built on an inactive entity and switched on
 /// once its fields are wired, so its first hooks see it complete.
 class Builder {
-public:
-    Builder(engine::World& world, engine::Scene& scene, const GameplayLayout& layout)
-        : world_(world), scene_(scene), layout_(layout) {
+  public:
+    Builder(engine::World& world, engine::Scene& scene, const GameplayLayout& layout, const MapGraph& graph)
+        : world_(world), scene_(scene), layout_(layout), graph_(graph) {
         animations_.Load((ContentDir() / "anim").string());
     }
 
@@ -126,17 +132,20 @@ public:
         BuildChef();
         BuildNodes();
         BuildDesk();
-        GroupFunctinalArea* lines[] = {&zone_->ProductString1_, &zone_->ProductString2_, &zone_->ProductString3_};
+        GroupFunctinalArea* lines[] = {&zone_->ProductString1_, &zone_->ProductString2_,
+                                       &zone_->ProductString3_};
         BlenderUnlockZone** zones[] = {&zone_->ZoneBlenderJelly_, &zone_->ZoneBlenderCaramel_,
                                        &zone_->ZoneBlenderIceCream_};
         for (int k = 1; k <= GameplayLayout::kLines; ++k) BuildLine(k, *lines[k - 1], *zones[k - 1]);
         BuildTutorialAndPanels();
         GameplayHud::Build(world_, scene_, *zone_);
         zoneEntity.SetActive(true);
+        // Steering, the joystick and the camera that follows the chef.
+        PlayerRig::Build(world_, scene_, chef_, *camera_);
         return objects_;
     }
 
-private:
+  private:
     Entity& Root(const std::string& name, Vec3 position) {
         Entity& entity = world_.CreateEntity(name, &scene_);
         entity.GetTransform().SetPosition(position);
@@ -150,6 +159,7 @@ private:
     void BuildCamera() {
         Entity& camera = Root("Main Camera", At(layout_.Camera_.Position_));
         auto& cam = camera.AddComponent<engine::Camera2D>();
+        camera_ = &cam;
         cam.SetOrthographicSize(layout_.Camera_.OrthographicSize_);
         cam.SetBackground(*engine::Color::FromHex(layout_.Camera_.Background_));
     }
@@ -159,13 +169,16 @@ private:
         for (const GameplayLayout::Floor& floor : layout_.Floors_) {
             const int columns = std::max(1, static_cast<int>(std::ceil(floor.Size_[0] / floor.Tile_)));
             const int rows = std::max(1, static_cast<int>(std::ceil(floor.Size_[1] / floor.Tile_)));
-            const Vec2 tile(floor.Size_[0] / static_cast<float>(columns), floor.Size_[1] / static_cast<float>(rows));
-            const Vec2 corner(floor.Position_[0] - floor.Size_[0] * 0.5f, floor.Position_[1] - floor.Size_[1] * 0.5f);
+            const Vec2 tile(floor.Size_[0] / static_cast<float>(columns),
+                            floor.Size_[1] / static_cast<float>(rows));
+            const Vec2 corner(floor.Position_[0] - floor.Size_[0] * 0.5f,
+                              floor.Position_[1] - floor.Size_[1] * 0.5f);
             for (int r = 0; r < rows; ++r) {
                 for (int c = 0; c < columns; ++c) {
                     Entity& piece = floors.CreateChild("Tile");
                     piece.GetTransform().SetPosition(Vec3(corner.x + tile.x * (static_cast<float>(c) + 0.5f),
-                                                          corner.y + tile.y * (static_cast<float>(r) + 0.5f), 0));
+                                                          corner.y + tile.y * (static_cast<float>(r) + 0.5f),
+                                                          0));
                     // A hair larger than the cell, so no seam shows between tiles.
                     Sprite(piece, floor.Sprite_, kFloorOrder).SetSize(Vec2(tile.x + 0.02f, tile.y + 0.02f));
                 }
@@ -187,8 +200,9 @@ private:
         body.SetFixedRotation(true);
         body.SetLinearDamping(8);
         chef.AddComponent<engine::CircleCollider>(0.3f);
-        Entity& visual = Child(chef, "Visual", Vec3::Zero());
-        auto& render = Sprite(visual, "Chef", kChefOrder);
+        const PlayerRig::ChefGraphic graphic =
+            PlayerRig::BuildChefGraphic(chef, Controller("chef"), "Chef", kChefOrder);
+        engine::SpriteRenderer& render = *graphic.Sprite;
         Entity& weapon = Child(chef, "Weapon", Vec3(0.35f, 0.7f, 0));
         Entity& load = Child(chef, "Load", Vec3(0, 1.9f, 0));
         auto& loadText = Text(load, "0/20", 0.38f, kChefOrder + 10);
@@ -206,22 +220,21 @@ private:
         controller.TxtMax_ = &max;
         controller.CollectArea_ = &area;
         area.Controller_ = &controller;
-        chef.AddComponent<PlayerController>().ChefController_ = &controller;
+        auto& player = chef.AddComponent<PlayerController>();
+        player.ChefController_ = &controller;
+        chef_.Root = &chef;
+        chef_.Graphic = graphic.Graphic;
+        chef_.Sprite = graphic.Sprite;
+        chef_.Anim = graphic.Anim;
         zone_->ChefController_ = &controller;
         objects_.Chef = &controller;
         chef.SetActive(true);
     }
 
-    MapNode& Node(const std::string& name, const GameplayLayout::Area& area) {
-        Entity& entity = Root(name, At(area.Position_));
-        auto& node = entity.AddComponent<MapNode>();
-        node.BoxSize_ = Vec2(area.Size_[0], area.Size_[1]);
-        return node;
-    }
-
     void BuildNodes() {
-        zone_->SpawnZone_ = &Node("SpawnZone", layout_.SpawnZone_);
-        zone_->Entry1_ = &Node("Entry", layout_.Entry_);
+        objects_.Nodes = graph_.Build(world_, scene_);
+        zone_->SpawnZone_ = objects_.Nodes.SpawnZone;
+        zone_->Entry1_ = objects_.Nodes.Entry;
     }
 
     void BuildDesk() {
@@ -229,8 +242,6 @@ private:
         Entity& counter = Root("CashDesk", At(desk.Position_));
         Sprite(counter, "CashDesk", kPropOrder);
         Sprite(Child(counter, "Till", Vec3(-0.6f, 1.1f, 0)), "Till", kPropOrder + 1);
-        // The desk's guests wait here; the desk itself joins the level with the cash-desk work.
-        Node("CashDeskWaiting", desk.WaitingBox_);
 
         const Vec3 pileAt = At(desk.MoneyPile_.Position_);
         // A mat under the pile; the pile's own entity holds nothing but bundles.
@@ -265,12 +276,13 @@ private:
         return trigger;
     }
 
-    BlenderController& BuildMachine(int k, const GameplayLayout::Machine& layout, GameplaySceneObjects::Line& out) {
+    BlenderController& BuildMachine(int k, const GameplayLayout::Machine& layout,
+                                    GameplaySceneObjects::Line& out) {
         const Vec3 at = At(layout.Position_);
         Entity& machine = Root("Blender" + std::to_string(k), at);
         machine.SetActive(false);
         Entity& visual = Child(machine, "Visual", Vec3::Zero());
-        Sprite(visual, "Blender_" + std::to_string(k), kPropOrder).SetSize(Vec2(1.43f, 1.87f));
+        Sprite(visual, "Blender_" + std::to_string(k), kPropOrder).SetSize(Vec2(1.7f, 2.22f));
         if (auto controller = Controller("blender")) machine.AddComponent<engine::Animator>(controller);
         Trigger(machine, layout.Size_);
 
@@ -284,9 +296,10 @@ private:
         blender.ItemGroup_ = &Child(machine, "Stack", Vec3::Zero());
         blender.UpgradePoint_ = &Child(machine, "UpgradePoint", At(layout.UpgradePad_.Position_));
         blender.ListProductPreset_ = Slots(at, layout.Stack_);
-        blender.TxtAmount_ = &Text(Child(machine, "Amount", Vec3(-0.55f, 2.05f, 0)), "0", 0.36f, kPropTextOrder);
+        blender.TxtAmount_ =
+            &Text(Child(machine, "Amount", Vec3(-0.75f, 2.45f, 0)), "0", 0.36f, kPropTextOrder);
 
-        Entity& frame = Child(machine, "BarFrame", Vec3(0, 2.25f, 0));
+        Entity& frame = Child(machine, "BarFrame", Vec3(0, 2.65f, 0));
         Sprite(frame, "White_Square", kPropTextOrder).SetSize(Vec2(1.2f, 0.16f));
         frame.GetComponent<engine::SpriteRenderer>()->SetColor(engine::Color(0.1f, 0.07f, 0.16f, 0.8f));
         Entity& slide = Child(frame, "Slide", Vec3::Zero());
@@ -297,11 +310,12 @@ private:
 
         blender.PointToMachine_ = &Child(machine, "PointToMachine", At(layout.IngredientPad_.Position_));
         blender.PointToProduct_ = &Child(machine, "PointToProduct", At(layout.ProductPad_.Position_));
-        out.IngredientPad =
-            &BuildPad<TriggerGiveIngredients>(machine, blender, "IngredientPad", "Pad_Ingredient", layout.IngredientPad_);
-        out.ProductPad = &BuildPad<TriggerTakeProducts>(machine, blender, "ProductPad", "Pad_Product", layout.ProductPad_);
-        out.UpgradePad =
-            &BuildPad<TriggerUpgradeFunctionality>(machine, blender, "UpgradePad", "Pad_Upgrade", layout.UpgradePad_);
+        out.IngredientPad = &BuildPad<TriggerGiveIngredients>(machine, blender, "IngredientPad",
+                                                              "Pad_Ingredient", layout.IngredientPad_);
+        out.ProductPad =
+            &BuildPad<TriggerTakeProducts>(machine, blender, "ProductPad", "Pad_Product", layout.ProductPad_);
+        out.UpgradePad = &BuildPad<TriggerUpgradeFunctionality>(machine, blender, "UpgradePad", "Pad_Upgrade",
+                                                                layout.UpgradePad_);
         machine.SetActive(true);
         return blender;
     }
@@ -329,10 +343,10 @@ private:
         }
         toast.SetActive(false);
 
-        const GameplayLayout::Area& waiting = layout.WaitingBox_;
-        MapNode& node = Node("Waiting" + std::to_string(k), waiting);
-        node.FunctionalObject_ = &shelf;
-        shelf.WaitingBox_ = &node;
+        MapNode* node = objects_.Nodes.ShelfWaitingBoxes[static_cast<size_t>(k - 1)];
+        node->FunctionalObject_ = &shelf;
+        shelf.WaitingBox_ = node;
+        const GameplayLayout::Area& waiting = layout.WaitingArea_;
         Entity& waitingArea = Root("WaitingArea" + std::to_string(k), At(waiting.Position_));
         waitingArea.SetActive(false);
         Trigger(waitingArea, waiting.Size_);
@@ -359,7 +373,7 @@ private:
         zone.ObjLock_ = &lock;
         Entity& price = Child(entity, "Price", Vec3(0, 0.05f, 0));
         auto& text = price.AddComponent<engine::RichTextRenderer>();
-        text.SetFontSize(0.38f);
+        text.SetFontSize(0.5f);
         text.SetSortingOrder(kPropTextOrder);
         zone.TxtUnlockPrice_ = &text;
         entity.SetActive(true);
@@ -402,8 +416,11 @@ private:
     engine::World& world_;
     engine::Scene& scene_;
     const GameplayLayout& layout_;
+    const MapGraph& graph_;
     engine::AnimationLibrary animations_;
     ProductZoneController* zone_ = nullptr;
+    engine::Camera2D* camera_ = nullptr;
+    PlayerRig::Chef chef_;
     GameplaySceneObjects objects_;
 };
 
@@ -416,17 +433,24 @@ void BuildLayoutError(engine::World& world, engine::Scene& scene, const std::str
 
 }  // namespace
 
-GameplaySceneObjects BuildGameplayLevel(engine::World& world, engine::Scene& scene, const GameplayLayout& layout) {
-    return Builder(world, scene, layout).Build();
+GameplaySceneObjects BuildGameplayLevel(engine::World& world, engine::Scene& scene,
+                                        const GameplayLayout& layout, const MapGraph& graph) {
+    return Builder(world, scene, layout, graph).Build();
 }
 
 void BuildGameplayScene(engine::World& world, engine::Scene& scene) {
     GameplayLayout layout;
-    if (const engine::JsonResult loaded = GameplayLayout::Load(GameplayLayout::DefaultFile(), layout); !loaded) {
+    if (const engine::JsonResult loaded = GameplayLayout::Load(GameplayLayout::DefaultFile(), layout);
+        !loaded) {
         BuildLayoutError(world, scene, loaded.error);
         return;
     }
-    BuildGameplayLevel(world, scene, layout);
+    MapGraph graph;
+    if (const engine::JsonResult loaded = MapGraph::Load(MapGraph::DefaultFile(), graph); !loaded) {
+        BuildLayoutError(world, scene, loaded.error);
+        return;
+    }
+    BuildGameplayLevel(world, scene, layout, graph);
 }
 
 }  // namespace quill::game

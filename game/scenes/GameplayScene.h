@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/guests/MapGraph.h"
+
 namespace engine {
 class Entity;
 class Scene;
@@ -35,6 +37,8 @@ struct GameplaySceneObjects {
     ProductZoneController* Zone = nullptr;
     ChefController* Chef = nullptr;
     CollectMoneyController* MoneyPile = nullptr;
+    /// The walk graph's nodes (spawn zone, entry, waiting boxes, the desk's waiting box).
+    MapGraph::Nodes Nodes;
     /// Lines 1, 2, 3 at index 0, 1, 2.
     std::array<Line, 3> Lines{};
 };
@@ -45,12 +49,14 @@ namespace quill::game {
 
 inline constexpr const char* kGameplaySceneName = "4.Gameplay";
 
-/// Builds the level from content/scenes/gameplay.json. A layout that cannot be read or checked is
-/// logged as an error naming the file and the field, and the scene shows only a camera and that
-/// message. Needs a live hub (the level configuration comes from its data manager).
+/// Builds the level from content/scenes/gameplay.json and the walk graph of
+/// content/scenes/gameplay_nodes.json. A file that cannot be read or checked is logged as an error
+/// naming the file and the field, and the scene shows only a camera and a message. Needs a live hub
+/// (the level configuration comes from its data manager).
 void BuildGameplayScene(engine::World& world, engine::Scene& scene);
 
-/// Builds the level from a layout already loaded and checked.
-GameplaySceneObjects BuildGameplayLevel(engine::World& world, engine::Scene& scene, const GameplayLayout& layout);
+/// Builds the level from a layout and a walk graph already loaded and checked.
+GameplaySceneObjects BuildGameplayLevel(engine::World& world, engine::Scene& scene,
+                                        const GameplayLayout& layout, const MapGraph& graph);
 
 }  // namespace quill::game

@@ -20,7 +20,7 @@ namespace quill::test {
 namespace {
 
 class FactoryLineScenarioTest : public GameplayFixture {
-protected:
+  protected:
     void SetUp() override {
         FirstLinePaid();
         objects = Build();
@@ -109,10 +109,11 @@ TEST_F(FactoryLineScenarioTest, AGuestTakesItsOrderFromTheStockedShelf) {
     WalkAway();
     world.Tick();
 
-    // Room for one guest (it fills the floor again): it comes within one spawn period and queues.
+    // Room for one guest (it fills the floor again): it comes within one spawn period and walks
+    // the level's graph to the shelf's queue.
     ProductZoneController::CurrentGuestAmount_ = 50;
     ASSERT_TRUE(world.TickUntil([] { return ProductZoneController::GuestAmount_ == 1; }, 300));
-    ASSERT_TRUE(world.TickUntil([&] { return line.Shelf->CurrentGuest() != nullptr; }, 10));
+    ASSERT_TRUE(world.TickUntil([&] { return line.Shelf->CurrentGuest() != nullptr; }, 70 * 30));
     GuestController* guest = line.Shelf->CurrentGuest();
     const int wanted = guest->RequireAmount();
     ASSERT_GE(wanted, 1);
@@ -126,8 +127,8 @@ TEST_F(FactoryLineScenarioTest, AGuestTakesItsOrderFromTheStockedShelf) {
     EXPECT_EQ(line.Shelf->GetServicableAmount(), 4 - wanted);
     EXPECT_EQ(line.Shelf->GuestOnComing(), 0);
 
-    // No cash desk in this level yet: the guest leaves the floor and goes back to its pool.
-    ASSERT_TRUE(world.TickUntil([&] { return !guestEntity.ActiveSelf(); }, 200));
+    // No cash desk in this level yet: the guest walks out to the spawn zone and goes back to its pool.
+    ASSERT_TRUE(world.TickUntil([&] { return !guestEntity.ActiveSelf(); }, 70 * 40));
     EXPECT_EQ(ProductZoneController::CurrentGuestAmount_, 50);
     EXPECT_EQ(line.Shelf->ItemGroup_->GetTransform().ChildCount(), 4 - wanted);
 }

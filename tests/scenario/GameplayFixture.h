@@ -13,6 +13,7 @@
 #include "game/core/PlayerData.h"
 #include "game/core/RecordingAnalytics.h"
 #include "game/factory/FactoryRunState.h"
+#include "game/guests/MapGraph.h"
 #include "game/scenes/GameplayLayout.h"
 #include "game/scenes/GameplayScene.h"
 #include "tests/support/TestWorld.h"
@@ -20,9 +21,10 @@
 namespace quill::test {
 
 /// A fresh run with the hub built from the shipped content (in-memory preferences, recording
-/// analytics) and the shipped gameplay layout, ready to be built into the world's active scene.
+/// analytics) and the shipped gameplay layout and walk graph, ready to be built into the world's
+/// active scene.
 class GameplayFixture : public ::testing::Test {
-protected:
+  protected:
     GameplayFixture() {
         game::ResetFactoryRunState();
         engine::Random::Shared().Seed(20260101);
@@ -36,6 +38,8 @@ protected:
         HubBuilder::Build(world.Get(), std::move(content), std::move(options));
         const engine::JsonResult layoutLoaded = GameplayLayout::Load(GameplayLayout::DefaultFile(), layout);
         EXPECT_TRUE(layoutLoaded.ok) << layoutLoaded.error;
+        const engine::JsonResult graphLoaded = MapGraph::Load(MapGraph::DefaultFile(), graph);
+        EXPECT_TRUE(graphLoaded.ok) << graphLoaded.error;
     }
     ~GameplayFixture() override { game::ResetFactoryRunState(); }
 
@@ -45,12 +49,15 @@ protected:
         PlayerData::CurrentLevelUpdateData().ReduceBlender1UnlockMoney(0);
     }
 
-    GameplaySceneObjects Build() { return game::BuildGameplayLevel(world.Get(), world->ActiveScene(), layout); }
+    GameplaySceneObjects Build() {
+        return game::BuildGameplayLevel(world.Get(), world->ActiveScene(), layout, graph);
+    }
 
     engine::CapturingLogSink log;
     TestWorld world;
     RecordingAnalytics* analytics = nullptr;
     GameplayLayout layout;
+    MapGraph graph;
 };
 
 }  // namespace quill::test

@@ -40,7 +40,8 @@ TEST_F(GameplaySceneTest, TheShippedLayoutBuildsAWiredLevel) {
     EXPECT_NE(zone.Entry1_, nullptr);
 
     const GroupFunctinalArea* lines[] = {&zone.ProductString1_, &zone.ProductString2_, &zone.ProductString3_};
-    const BlenderUnlockZone* unlocks[] = {zone.ZoneBlenderJelly_, zone.ZoneBlenderCaramel_, zone.ZoneBlenderIceCream_};
+    const BlenderUnlockZone* unlocks[] = {zone.ZoneBlenderJelly_, zone.ZoneBlenderCaramel_,
+                                          zone.ZoneBlenderIceCream_};
     for (int k = 0; k < 3; ++k) {
         const GameplaySceneObjects::Line& line = objects.Lines[k];
         SCOPED_TRACE(k + 1);
@@ -83,10 +84,16 @@ TEST_F(GameplaySceneTest, LayoutFaultsNameTheFileAndTheField) {
         {"field _Lines[0]._Shelf._Slots._Count: needs at least 36",
          [](GameplayLayout& l) { l.Lines_[0].Shelf_.Slots_.Count_ = 20; }},
         {"field _Lines[2]._Machine._IngredientPad._Size: width and height",
-         [](GameplayLayout& l) { l.Lines_[2].Machine_.IngredientPad_.Size_ = {1, 0}; }},
-        {"field _ChefStart: (0, 40) lies outside the world", [](GameplayLayout& l) { l.ChefStart_ = {0, 40}; }},
+         [](GameplayLayout& l) {
+             l.Lines_[2].Machine_.IngredientPad_.Size_ = {1, 0};
+         }},
+        {"field _ChefStart: (0, 40) lies outside the world",
+         [](GameplayLayout& l) {
+             l.ChefStart_ = {0, 40};
+         }},
         {"field _Camera._Background: ", [](GameplayLayout& l) { l.Camera_.Background_ = "sky"; }},
-        {"field _Floors[0]._Sprite: \"Marble\" is not a sprite", [](GameplayLayout& l) { l.Floors_[0].Sprite_ = "Marble"; }},
+        {"field _Floors[0]._Sprite: \"Marble\" is not a sprite",
+         [](GameplayLayout& l) { l.Floors_[0].Sprite_ = "Marble"; }},
         {"field _Lines[2]._IsTutorial: only one", [](GameplayLayout& l) { l.Lines_[2].IsTutorial_ = true; }},
         {"field _SpawnTime: must be more than 0", [](GameplayLayout& l) { l.SpawnTime_ = 0; }},
     };
@@ -102,7 +109,7 @@ TEST_F(GameplaySceneTest, LayoutFaultsNameTheFileAndTheField) {
 
 /// A content folder of its own, holding only a layout file with the given text.
 class LayoutFileTest : public GameplayFixture {
-protected:
+  protected:
     void UseLayoutText(const std::string& text) {
         dir = std::filesystem::temp_directory_path() /
               ("quill_layout_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +

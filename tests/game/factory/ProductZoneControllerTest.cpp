@@ -2,8 +2,10 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/combat/EnemyZone.h"
 #include "game/combat/EnemyZoneUnlock.h"
 #include "game/core/DataManager.h"
@@ -16,7 +18,7 @@ namespace quill::test {
 namespace {
 
 class ProductZoneControllerTest : public ProductZoneFixture {
-protected:
+  protected:
     void SetUp() override {
         BuildHub(ShippedContent());
         BuildZone();
@@ -32,7 +34,7 @@ protected:
 
 /// Counts how often each callback list calls it.
 class ListCounter : public engine::Component {
-public:
+  public:
     int frames = 0;
     int steps = 0;
     int seconds = 0;
@@ -70,13 +72,15 @@ TEST_F(ProductZoneControllerTest, SpawnPeriodFollowsServableThresholds) {
         float factor;
     };
     const Case cases[] = {
-        {1, 19, 0, 0, 1.0f},      {1, 20, 0, 0, 0.2f},   {2, 29, 0, 0, 0.55f},     {2, 10, 20, 0, 0.1f},
+        {1, 19, 0, 0, 1.0f},       {1, 20, 0, 0, 0.2f},  {2, 29, 0, 0, 0.55f},  {2, 10, 20, 0, 0.1f},
         {3, 15, 14, 900, 0.4225f}, {3, 15, 15, 0, 0.1f}, {3, 30, 0, 900, 0.1f},
     };
     for (const Case& c : cases) {
         for (int k = 1; k <= 3; ++k) {
-            if (k <= c.openLines) blenders[k - 1]->DoActivateZone();
-            else blenders[k - 1]->DoDeactivateZone();
+            if (k <= c.openLines)
+                blenders[k - 1]->DoActivateZone();
+            else
+                blenders[k - 1]->DoDeactivateZone();
         }
         Shelf(1).Servable_ = c.servable1;
         Shelf(2).Servable_ = c.servable2;
@@ -96,26 +100,27 @@ TEST_F(ProductZoneControllerTest, SpawningStartsOnTheFirstStepAfterAMachineOpens
     const uint64_t opened = Steps();
     ASSERT_TRUE(world.TickUntil([] { return ProductZoneController::GuestAmount_ == 1; }));
     EXPECT_EQ(Steps() - opened, 1u);
+    const double spawnedAt = world->GetTime().GameTime();
     EXPECT_EQ(ProductZoneController::CurrentGuestAmount_, 1);
     EXPECT_EQ(Shelf(1).GuestOnComing(), 1);
     EXPECT_FLOAT_EQ(zone->CurrentSpawnTime(), 2.0f);
 
-    // The guest steps onto the shelf's waiting node and is served first.
-    TickSteps(1);
-    GuestController* guest = Shelf(1).CurrentGuest();
+    // The guest appears in the spawn zone's patch; the next one comes one period (2 s) later.
+    GuestController* guest = world->FindFirst<GuestController>();
     ASSERT_NE(guest, nullptr);
     EXPECT_EQ(guest->ProductID(), 1);
     EXPECT_GE(guest->RequireAmount(), 1);
     EXPECT_LE(guest->RequireAmount(), 3);
-    const engine::Vec3 at = guest->GetTransform().Position();
-    EXPECT_NEAR(at.x, 3.0f, 0.5f);
-    EXPECT_NEAR(at.y, -2.0f, 0.5f);
+    EXPECT_NEAR(guest->GetTransform().Position().y, -4.0f, 0.6f);
+    ASSERT_TRUE(world.TickUntil([] { return ProductZoneController::GuestAmount_ == 2; }, 400));
+    EXPECT_NEAR(world->GetTime().GameTime() - spawnedAt, 2.0, 0.03);
 
-    // The next guest comes one period (2 s) later.
-    world.TickSeconds(1.9);
-    EXPECT_EQ(ProductZoneController::GuestAmount_, 1);
-    world.TickSeconds(0.2);
-    EXPECT_EQ(ProductZoneController::GuestAmount_, 2);
+    // The first walks the graph to the shelf and is served first.
+    ASSERT_TRUE(world.TickUntil([&] { return Shelf(1).CurrentGuest() == guest; }, 700));
+    const engine::Vec3 at = guest->GetTransform().Position();
+    EXPECT_NEAR(at.x, 3.0f, 0.6f);
+    EXPECT_NEAR(at.y, -2.0f, 0.6f);
+    EXPECT_LT(world->GetTime().GameTime() - spawnedAt, 6.0);
 }
 
 TEST_F(ProductZoneControllerTest, FiftyOneGuestsAliveStopSpawningButThePeriodIsRecomputed) {
@@ -202,6 +207,32 @@ TEST_F(ProductZoneControllerTest, StarLevelTextsBarAndZoneChecks) {
     EXPECT_EQ(zone->Txt_Star_->Text(), "0/4");
     EXPECT_FLOAT_EQ(zone->ImgSldStar_->FillAmount(), 0.0f);
     EXPECT_EQ(zone->Txt_Level_->Text(), std::to_string(PlayerData::LevelStar()));
+}
+
+TEST_F(ProductZoneControllerTest, TheRewardStarFliesOutThenToTheIconAndRefreshesTheStars) {
+    engine::Entity& task = world->CreateEntity("Task");
+    task.GetTransform().SetPosition(engine::Vec3(2, 1, 0));
+    const size_t before = world->FindAll<engine::SpriteRenderer>().size();
+    ProductZoneController::CreateStar(task);
+    std::vector<engine::SpriteRenderer*> sprites = world->FindAll<engine::SpriteRenderer>();
+    ASSERT_EQ(sprites.size(), before + 1);
+    engine::Entity& star = sprites.back()->GetEntity();
+    EXPECT_EQ(sprites.back()->SpriteName(), "Star");
+
+    // Out to a turn point one unit away on the left, within 75 degrees of straight left.
+    world.TickSeconds(0.55);
+    const engine::Vec3 turn = star.GetTransform().Position();
+    EXPECT_NEAR(engine::Vec3::Distance(turn, engine::Vec3(2, 1, 0)), 1.0f, 1e-3f);
+    EXPECT_LT(turn.x, 2.0f - std::cos(75.0f * 3.14159265f / 180.0f) + 1e-3f);
+
+    // A rest of half a real second, then the flight to the icon; on arrival the stars refresh.
+    PlayerData::SetStar(2);
+    world.TickSeconds(0.4);
+    EXPECT_EQ(zone->Txt_Star_->Text(), "0/4");
+    EXPECT_FALSE(star.IsDestroyRequested());
+    world.TickSeconds(0.7);
+    EXPECT_EQ(zone->Txt_Star_->Text(), "2/4");
+    EXPECT_TRUE(star.IsDestroyRequested());
 }
 
 TEST_F(ProductZoneControllerTest, FencesOfOpenMonsterZonesAreJumpable) {

@@ -5,6 +5,8 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -22,6 +24,7 @@
 #include "game/factory/FactoryRunState.h"
 #include "game/factory/ProductZoneController.h"
 #include "game/factory/ShelfController.h"
+#include "game/guests/MapGraph.h"
 #include "game/guests/MapNode.h"
 #include "tests/support/TestWorld.h"
 
@@ -30,7 +33,7 @@ namespace quill::test {
 /// A shelf whose servable count a test sets directly, so spawn periods can be checked at exact
 /// thresholds without stocking real products.
 class FakeServableShelf : public ShelfController {
-public:
+  public:
     int Servable_ = 0;
     int GetServicableAmount() override { return Servable_; }
 };
@@ -39,7 +42,7 @@ public:
 /// lines (machine, shelf with its waiting node), a spawn zone and an entry node. Machines start
 /// closed; `Open(k)` opens line k. The HUD texts are real UI labels on one canvas.
 class ProductZoneFixture : public ::testing::Test {
-protected:
+  protected:
     ProductZoneFixture() {
         game::ResetFactoryRunState();
         engine::Random::Shared().Seed(1234);
@@ -67,7 +70,8 @@ protected:
         engine::Entity& zoneEntity = w.CreateEntity("ProductZone");
         zoneEntity.SetActive(false);
         zone = &zoneEntity.AddComponent<ProductZoneController>();
-        GroupFunctinalArea* lines[3] = {&zone->ProductString1_, &zone->ProductString2_, &zone->ProductString3_};
+        GroupFunctinalArea* lines[3] = {&zone->ProductString1_, &zone->ProductString2_,
+                                        &zone->ProductString3_};
         for (int k = 1; k <= 3; ++k) {
             engine::Entity& machine = w.CreateEntity("Blender" + std::to_string(k));
             blenders[k - 1] = &machine.AddComponent<BlenderController>();
@@ -82,11 +86,22 @@ protected:
             lines[k - 1]->CookArea_ = blenders[k - 1];
             lines[k - 1]->ShopArea_ = shelves[k - 1];
         }
+        // A small walk graph: spawn zone and entry below the shelves, each waiting box one hop
+        // from the entry.
         engine::Entity& spawn = w.CreateEntity("SpawnZone");
-        spawn.GetTransform().SetPosition(engine::Vec3(0, -10, 0));
+        spawn.GetTransform().SetPosition(engine::Vec3(0, -4, 0));
         zone->SpawnZone_ = &spawn.AddComponent<MapNode>();
-        zone->SpawnZone_->BoxSize_ = engine::Vec2(4, 1);
-        zone->Entry1_ = &w.CreateEntity("Entry").AddComponent<MapNode>();
+        zone->SpawnZone_->BoxSize_ = engine::Vec2(2, 1);
+        engine::Entity& entry = w.CreateEntity("Entry");
+        entry.GetTransform().SetPosition(engine::Vec3(0, -3, 0));
+        zone->Entry1_ = &entry.AddComponent<MapNode>();
+        std::vector<MapNode*> nodes = {zone->SpawnZone_, zone->Entry1_};
+        std::vector<std::pair<MapNode*, MapNode*>> edges = {{zone->SpawnZone_, zone->Entry1_}};
+        for (FakeServableShelf* shelf : shelves) {
+            nodes.push_back(shelf->WaitingBox_);
+            edges.emplace_back(zone->Entry1_, shelf->WaitingBox_);
+        }
+        MapGraph::Link(nodes, edges);
         BuildHud();
         if (wire) wire(*zone);
         zoneEntity.SetActive(true);
@@ -115,6 +130,7 @@ protected:
         zone->Txt_IngIce_ = &Label("IngIce");
         zone->Txt_ProIce_ = &Label("ProIce");
         zone->ImgSldStar_ = &canvas->Root().AddChild("StarBar").Add<engine::UiImage>();
+        zone->ImgStar_ = &canvas->Root().AddChild("StarIcon").Add<engine::UiImage>("Star");
         engine::UiRect& badge = canvas->Root().AddChild("Badge");
         badge.SetActive(false);
         zone->Txt_BonusMoney_ = &badge.AddChild("BonusMoney").Add<engine::UiLabel>();

@@ -12,7 +12,7 @@ namespace quill::test {
 namespace {
 
 class ProductZonePoolsTest : public ProductZoneFixture {
-protected:
+  protected:
     void SetUp() override {
         BuildHub(ShippedContent());
         BuildZone();
