@@ -5,6 +5,8 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/sequence/Behaviour.h"
+#include "engine/audio/AudioSystem.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/ContentDir.h"
 #include "game/core/CoreContent.h"
 #include "game/core/GM.h"
@@ -22,6 +24,8 @@ public:
 
 private:
     engine::Sequence Run() {
+        // The clips are synthesized behind the loading screen, so the level never stalls on one.
+        GetWorld().Service<engine::AudioSystem>().SynthesizeAll();
         co_await engine::WaitSeconds(GM::Ins() ? GameConfig::TimeLoadingMin() : 0.0f);
         Log::Info("Loading complete!");
         GetWorld().LoadScene(kGameplaySceneName);
@@ -36,8 +40,15 @@ void BuildStart(engine::World& world, engine::Scene& scene) {
         engine::Log::Error("The game's content could not be loaded: " + loaded.error);
         return;
     }
+    AudioConfig audioConfig;
+    if (const engine::JsonResult loaded = AudioConfig::LoadShipped(audioConfig); !loaded) {
+        engine::Log::Error("The game's content could not be loaded: " + loaded.error);
+        return;
+    }
     (void)scene;
-    HubBuilder::Build(world, std::move(content));
+    HubBuilder::Options options;
+    options.audio = &AudioManager::Install(world, std::move(audioConfig));
+    HubBuilder::Build(world, std::move(content), std::move(options));
 }
 
 void BuildLoading(engine::World& world, engine::Scene& scene) {
