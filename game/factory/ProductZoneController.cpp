@@ -17,6 +17,7 @@
 #include "game/combat/DropObjectMerge.h"
 #include "game/combat/EnemyZone.h"
 #include "game/combat/EnemyZoneUnlock.h"
+#include "game/combat/VitualJoystick.h"
 #include "game/core/DataManager.h"
 #include "game/core/GM.h"
 #include "game/core/PlayerData.h"
@@ -108,7 +109,7 @@ void ProductZoneController::Awake() {
 }
 
 void ProductZoneController::Start() {
-    // Locking the joystick for a new player belongs to the joystick, which reads OnTutorial itself.
+    if (!PlayerData::OnTutorial()) VitualJoystick::DoLockJotStick_ = true;
     UpdateStarLevel();
     FixLoopAction_.Add(*this, &ProductZoneController::SpawnSequence);
     OneSecondLoop();

@@ -8,6 +8,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/EnemyZone.h"
 #include "game/combat/EnemyZoneUnlock.h"
+#include "game/combat/VitualJoystick.h"
 #include "game/core/DataManager.h"
 #include "game/core/PlayerData.h"
 #include "game/core/StaticFunction.h"
@@ -233,6 +234,11 @@ TEST_F(ProductZoneControllerTest, TheRewardStarFliesOutThenToTheIconAndRefreshes
     world.TickSeconds(0.7);
     EXPECT_EQ(zone->Txt_Star_->Text(), "2/4");
     EXPECT_TRUE(star.IsDestroyRequested());
+}
+
+TEST_F(ProductZoneControllerTest, ANewPlayerStartsWithTheJoystickLocked) {
+    EXPECT_EQ(PlayerData::OnTutorial(), 0);
+    EXPECT_TRUE(VitualJoystick::DoLockJotStick_);
 }
 
 TEST_F(ProductZoneControllerTest, FencesOfOpenMonsterZonesAreJumpable) {
