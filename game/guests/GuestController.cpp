@@ -6,6 +6,7 @@
 #include "engine/core/StringFormat.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
 #include "game/core/GM.h"
 #include "game/core/SpriteConfig.h"
@@ -59,6 +60,8 @@ GuestAnimController& GuestController::AddAnimation(engine::Entity& guest,
 }
 
 // --- Lifecycle ------------------------------------------------------------------------------
+
+void GuestController::Awake() { body_ = GetEntity().GetComponent<engine::Body>(); }
 
 void GuestController::OnEnable() {
     ListProduct_.clear();
@@ -143,6 +146,7 @@ void GuestController::SetEntry(MapNode* node, FunctionalAreaController* queueAre
     assert(queueArea && "a new guest is sent to an area");
     DestinationArea_ = queueArea;
     FinalNode_ = queueArea->WaitingBox();
+    ++Route_;
     if (!node) {
         StartNode_ = CurrentDesNode_ = FinalNode_;
         GetPath();
@@ -158,6 +162,7 @@ void GuestController::SetFunctionalZone(MapNode* startNode, FunctionalAreaContro
 }
 
 void GuestController::SetMapNode(MapNode* startNode, MapNode* finalNode) {
+    ++Route_;
     StartNode_ = startNode;
     FinalNode_ = finalNode;
     GetPath();
@@ -190,7 +195,10 @@ void GuestController::StartLeg(MapNode* node, engine::Vec3 point) {
     CurrentDesNode_ = node;
     DesPoint_ = point;
     MoveVec_ = UnitToward(GetTransform().Position(), DesPoint_);
+    if (body_) body_->SetVelocity(engine::Vec2());
     if (AnimController_) AnimController_->PlayMove();
+    // One walk step per physics step, however the leg was started.
+    ProductZoneController::FixLoopAction_.Remove(*this, &GuestController::MoveSequence);
     ProductZoneController::FixLoopAction_.Add(*this, &GuestController::MoveSequence);
 }
 
@@ -213,10 +221,12 @@ void GuestController::MoveSequence() {
 }
 
 engine::Sequence GuestController::EndOfThePathNextFrame() {
-    // The snap happens in a physics step; the next leg starts with the frame after this one.
+    // The snap happens in a physics step; the next leg starts with the frame after this one,
+    // unless the guest has been sent on a new route meanwhile.
     const uint64_t snapFrame = GetTime().FrameCount();
+    const uint32_t route = Route_;
     while (GetTime().FrameCount() <= snapFrame) co_await engine::NextFrame();
-    EndOfThePath();
+    if (route == Route_) EndOfThePath();
 }
 
 void GuestController::EndOfThePath() {

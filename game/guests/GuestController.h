@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 
 namespace engine {
 class AnimatorController;
+class Body;
 class Collider;
 }  // namespace engine
 
@@ -136,6 +138,7 @@ public:
     /// The guest looks for the chef once a second (it stands in a queue and is not resting).
     bool CheckingChef() const;
 
+    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -171,6 +174,11 @@ private:
     int CurrentRequireAmount_ = 1;
     double PayRequire_ = 0;
     std::vector<engine::WeakRef<engine::SpriteRenderer>> ListProduct_;
+    /// The guest's own physics body, if any: stilled when a leg starts, so a push taken while
+    /// standing does not carry into the walk.
+    engine::Body* body_ = nullptr;
+    /// Counts the routes the guest was sent on; a leg's end due next frame belongs to one route.
+    uint32_t Route_ = 0;
 };
 
 }  // namespace quill

@@ -46,8 +46,8 @@ TEST_F(PayOffDesk, GuestWaitsForTheChefThenPaysOntoThePile) {
     EXPECT_EQ(zone->PoolTxtIncome().CountActive(), 1u);
     EXPECT_EQ(desk->CurrentGuest(), nullptr);
     EXPECT_FALSE(desk->ObjTimer_->ActiveSelf());
-    world.Tick(3);
-    EXPECT_FALSE(guest.GetEntity().ActiveSelf());       // back in the pool at the spawn zone
+    ASSERT_TRUE(world.TickUntil([&] { return !guest.GetEntity().ActiveSelf(); }));  // back in the pool
+    EXPECT_NEAR(guest.GetTransform().Position().y, -6, 0.5f);                          // at the spawn zone
     EXPECT_EQ(zone->PoolDropItem().CountActive(), 0u);  // a casual guest drops nothing
 }
 

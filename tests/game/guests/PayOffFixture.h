@@ -19,6 +19,7 @@
 #include "game/factory/FactoryRunState.h"
 #include "game/factory/ProductZoneController.h"
 #include "game/guests/GuestController.h"
+#include "game/guests/MapGraph.h"
 #include "game/guests/MapNode.h"
 #include "game/guests/PayOffController.h"
 #include "tests/support/TestWorld.h"
@@ -26,9 +27,10 @@
 namespace quill::test {
 
 /// A fresh run with a hub whose cash desk takes `ChefSeconds()` per guest at every process level,
-/// a level controller (its pools, its spawn zone far below), the chef tagged "Player" far to the
-/// left, and a desk at the origin with a wide trigger area, two cashier seats (figures, timers and
-/// toasts with two children each), a stress toast, the blockers, and a money pile far away.
+/// a level controller (its pools; its spawn zone 3 units below the desk's waiting node, joined to
+/// it in the walk graph), the chef tagged "Player" far to the left, and a desk at the origin with a
+/// wide trigger area, two cashier seats (figures, timers and toasts with two children each), a
+/// stress toast, the blockers, and a money pile far away.
 /// `BuildDesk` activates the desk; tests may change its fields before.
 class PayOffFixture : public ::testing::Test {
   protected:
@@ -70,7 +72,7 @@ class PayOffFixture : public ::testing::Test {
         zoneEntity.SetActive(false);
         zone = &zoneEntity.AddComponent<ProductZoneController>();
         engine::Entity& spawn = world->CreateEntity("SpawnZone");
-        spawn.GetTransform().SetPosition(engine::Vec3(0, -40, 0));
+        spawn.GetTransform().SetPosition(engine::Vec3(0, -6, 0));
         zone->SpawnZone_ = &spawn.AddComponent<MapNode>();
         zoneEntity.SetActive(true);
     }
@@ -100,6 +102,8 @@ class PayOffFixture : public ::testing::Test {
         zone->PayOff_ = desk;
         desk->WaitingBox_ = &Node("DeskWaiting", {0, -3, 0}).AddComponent<MapNode>();
         desk->DestroyArea_ = zone->SpawnZone_;
+        // Paid guests walk 3 units straight down to the spawn zone and leave.
+        MapGraph::Link({desk->WaitingBox_, zone->SpawnZone_}, {{desk->WaitingBox_, zone->SpawnZone_}});
         desk->ObjTimer_ = &Node("DeskTimer", {0, 0, 0}, false);
         desk->ObjToast_ = &Node("DeskToast", {0, 2, 0}, false);
         desk->HardLockAll_ = &Node("HardLockAll", {0, 0, 0});
