@@ -31,6 +31,7 @@
 #include "game/factory/ProductZoneController.h"
 #include "game/factory/ShelfController.h"
 #include "game/guests/GuestController.h"
+#include "game/guests/MapGraph.h"
 #include "game/guests/MapNode.h"
 #include "game/progression/UpgradePanelController.h"
 #include "game/tutorial/TutorialController.h"
@@ -154,6 +155,8 @@ class FactoryAreaFixture : public ::testing::Test {
         shelf.WaitingBox_ = &Child(e, "WaitingBox", {0, -1.5f, 0}).AddComponent<MapNode>();
         shelf.ListProductPreset_ = Slots(shelf.ItemGroup_->GetTransform().Position());
         shelf.PayOffController_ = Desk();
+        // Served guests walk the walk graph to the desk: its waiting node is joined to the shelf's.
+        MapGraph::Link({shelf.WaitingBox_, desk->WaitingBox_}, {{shelf.WaitingBox_, desk->WaitingBox_}});
         e.SetActive(true);
         return shelf;
     }

@@ -62,8 +62,7 @@ TEST_F(ShelfTest, ServesOneProductPerServiceTimeThenSendsTheGuestToTheDeskWithIt
     EXPECT_DOUBLE_EQ(guest.PayRequire(), 3 * income);
     EXPECT_EQ(guest.DestinationArea(), desk);
 
-    StepPhysics();
-    EXPECT_EQ(desk->arrivals, 1);
+    ASSERT_TRUE(world.TickUntil([&] { return desk->arrivals == 1; }));  // walked over to the desk
     EXPECT_EQ(desk->CurrentGuest(), &guest);
 
     TickSeconds(GameConfig::ProductionMotionTime() + 0.05);
