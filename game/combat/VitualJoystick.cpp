@@ -4,8 +4,6 @@
 #include "engine/sequence/TimerManager.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiRect.h"
-#include "game/core/GM.h"
-#include "game/core/PlayerData.h"
 #include "game/factory/ProductZoneController.h"
 #include "game/tutorial/TutorialController.h"
 
@@ -41,8 +39,6 @@ void VitualJoystick::Start() {
     const engine::Vec2 rest = NodeOf(BackGroundImage_).AnchoredPosition();
     OrigionalPosition_ = engine::Vec3(rest.x, rest.y, 0);
     if (!ShowOnUntouch_) ShowPad(false);
-    // A level that starts before the tutorial is over starts locked; the tutorial unlocks it.
-    if (GM::Ins() && PlayerData::OnTutorial() == 0) DoLockJotStick_ = true;
 }
 
 void VitualJoystick::OnDestroy() {

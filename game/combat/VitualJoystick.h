@@ -24,8 +24,8 @@ namespace quill {
 ///
 /// `DoLockJotStick_` (class-wide) makes presses and drags do nothing while the game guides the
 /// player; a release still resets. At tutorial step 1 a press hides the hint and clears the lock,
-/// and 5 s later (real time) the tutorial moves on if it is still at that step. A level started
-/// before the tutorial is finished starts with the joystick locked.
+/// and 5 s later (real time) the tutorial moves on if it is still at that step. (The level
+/// controller locks the joystick when a level starts before the tutorial is finished.)
 class VitualJoystick : public engine::Component {
   public:
     /// The tutorial step at which a press unlocks the joystick.
