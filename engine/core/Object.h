@@ -23,7 +23,8 @@ public:
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
 
-    ObjectId Id() const { return id_; }
+    /// This object's identity; named so that game classes keep `Id` for their own ids.
+    ObjectId InstanceId() const { return id_; }
     /// False once destruction has been requested, even before the memory goes at the end of the frame.
     bool IsAlive() const { return alive_; }
 
@@ -47,7 +48,7 @@ template <typename T>
 class WeakRef {
 public:
     WeakRef() = default;
-    WeakRef(T* target) : target_(target), id_(target ? target->Id() : ObjectId{}) {}  // NOLINT: implicit by design
+    WeakRef(T* target) : target_(target), id_(target ? target->InstanceId() : ObjectId{}) {}  // NOLINT: implicit by design
     WeakRef(T& target) : WeakRef(&target) {}                                         // NOLINT
 
     /// The target, or nullptr once it is gone.
@@ -60,7 +61,7 @@ public:
 
     /// Two handles are equal when they were made from the same object (alive or not).
     bool operator==(const WeakRef& o) const { return id_ == o.id_; }
-    bool operator==(const T* o) const { return o ? id_ == o->Id() : Get() == nullptr; }
+    bool operator==(const T* o) const { return o ? id_ == o->InstanceId() : Get() == nullptr; }
 
 private:
     T* target_ = nullptr;

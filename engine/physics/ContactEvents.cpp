@@ -73,7 +73,8 @@ void ContactEvents::DeliverOne(const Event& e) {
 }
 
 ContactEvents::Pair ContactEvents::MakePair(const Collider& a, const Collider& b) {
-    return Less(a.Id(), b.Id()) ? Pair{a.Id(), b.Id()} : Pair{b.Id(), a.Id()};
+    return Less(a.InstanceId(), b.InstanceId()) ? Pair{a.InstanceId(), b.InstanceId()}
+                                                : Pair{b.InstanceId(), a.InstanceId()};
 }
 
 namespace {

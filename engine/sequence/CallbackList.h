@@ -96,7 +96,7 @@ class CallbackList {
         static_assert(std::is_base_of_v<Object, T>, "entries are engine objects");
         static_assert(std::is_base_of_v<Class, T>, "the operation must belong to the object");
         static_assert(sizeof(operation) <= sizeof(Operation), "member pointer larger than expected");
-        Entry entry{static_cast<Class*>(&object), object.Id(), &Call<Class>, {}};
+        Entry entry{static_cast<Class*>(&object), object.InstanceId(), &Call<Class>, {}};
         std::memset(entry.operation.bytes, 0, sizeof entry.operation.bytes);
         std::memcpy(entry.operation.bytes, &operation, sizeof operation);
         return entry;

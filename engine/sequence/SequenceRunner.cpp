@@ -46,7 +46,7 @@ SequenceHandle SequenceRunner::Start(Behaviour& owner, Sequence sequence) {
     task.leaf = task.root;
     task.owner = &owner;
     task.entity = &entity;
-    task.ownerId = owner.Id();
+    task.ownerId = owner.InstanceId();
     task.epoch = entity.ActivationEpoch();
     task.root.promise().runner = this;
     task.root.promise().task = index;

@@ -345,7 +345,7 @@ int TweenManager::Kill(const Object& target, bool complete) {
     for (size_t k = 0; k < count; ++k) {
         const uint32_t index = active_[k];
         const Record& r = records_[index];
-        if (r.state != State::Alive || r.parent != kNone || !RefersTo(index, target.Id())) continue;
+        if (r.state != State::Alive || r.parent != kNone || !RefersTo(index, target.InstanceId())) continue;
         Kill(index, complete);
         ++killed;
     }
@@ -355,7 +355,7 @@ int TweenManager::Kill(const Object& target, bool complete) {
 bool TweenManager::IsTweening(const Object& target) const {
     for (uint32_t index : active_) {
         const Record& r = records_[index];
-        if (r.state == State::Alive && r.parent == kNone && RefersTo(index, target.Id())) return true;
+        if (r.state == State::Alive && r.parent == kNone && RefersTo(index, target.InstanceId())) return true;
     }
     return false;
 }

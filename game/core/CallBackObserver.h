@@ -38,7 +38,7 @@ class CallBackObserver {
     template <class T>
     struct Bound final : Target {
         Bound(T& o, void (T::*op)(const std::any&)) : object(&o), operation(op) {
-            if constexpr (std::is_base_of_v<engine::Object, T>) id = o.Id();
+            if constexpr (std::is_base_of_v<engine::Object, T>) id = o.InstanceId();
         }
         void Call(const std::any& data) const override { (object->*operation)(data); }
         bool Alive() const override {

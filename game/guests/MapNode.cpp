@@ -18,7 +18,7 @@ std::set<std::pair<uint64_t, uint64_t>>& ReportedRoutes() {
 }
 
 uint64_t Key(const engine::Object& object) {
-    const engine::ObjectId id = object.Id();
+    const engine::ObjectId id = object.InstanceId();
     return (static_cast<uint64_t>(id.index) << 32) | id.generation;
 }
 }  // namespace
