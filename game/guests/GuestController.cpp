@@ -37,8 +37,8 @@ engine::Vec3 UnitToward(engine::Vec3 from, engine::Vec3 to) {
 
 // --- Template -------------------------------------------------------------------------------
 
-GuestAnimController& GuestController::AddAnimation(engine::Entity& guest,
-                                                   std::shared_ptr<const engine::AnimatorController> controller) {
+GuestAnimController& GuestController::AddAnimation(
+    engine::Entity& guest, std::shared_ptr<const engine::AnimatorController> controller) {
     auto* guestController = guest.GetComponent<GuestController>();
     assert(guestController && "the template carries a GuestController");
     engine::Entity& anim = guest.CreateChild("Anim");
@@ -61,7 +61,9 @@ GuestAnimController& GuestController::AddAnimation(engine::Entity& guest,
 
 // --- Lifecycle ------------------------------------------------------------------------------
 
-void GuestController::Awake() { body_ = GetEntity().GetComponent<engine::Body>(); }
+void GuestController::Awake() {
+    body_ = GetEntity().GetComponent<engine::Body>();
+}
 
 void GuestController::OnEnable() {
     ListProduct_.clear();
@@ -110,11 +112,17 @@ engine::Entity* GuestController::GetEmptyRoot() const {
     return &GetEntity();
 }
 
-void GuestController::AddProduct(engine::SpriteRenderer* product) { ListProduct_.emplace_back(product); }
+void GuestController::AddProduct(engine::SpriteRenderer* product) {
+    ListProduct_.emplace_back(product);
+}
 
-int GuestController::ReduceRequireAmount() { return --CurrentRequireAmount_; }
+int GuestController::ReduceRequireAmount() {
+    return --CurrentRequireAmount_;
+}
 
-void GuestController::SetPay(double price) { PayRequire_ = RequireAmount_ * price; }
+void GuestController::SetPay(double price) {
+    PayRequire_ = RequireAmount_ * price;
+}
 
 void GuestController::BonusReward() {
     const char* id = GuestType_ == GameEnum::GuestType::Influencer ? "Diamond_2"
@@ -168,7 +176,9 @@ void GuestController::SetMapNode(MapNode* startNode, MapNode* finalNode) {
     GetPath();
 }
 
-void GuestController::SetDestination(MapNode* startNode, MapNode* finalNode) { SetMapNode(startNode, finalNode); }
+void GuestController::SetDestination(MapNode* startNode, MapNode* finalNode) {
+    SetMapNode(startNode, finalNode);
+}
 
 void GuestController::GetPath() {
     CancelInvoke("ReCheckPlayer");
@@ -306,9 +316,12 @@ void GuestController::CheckChef() {
     if ((chef - GetTransform().Position()).SqrLength() >= kJoyDistanceSqr) return;
     if (AnimController_) AnimController_->PlayJumpLoop();
     ProductZoneController::OneSecLoopAction_.Remove(*this, &GuestController::CheckChef);
-    Invoke("ReCheckPlayer", engine::Random::Shared().Range(kJoyRestMin, kJoyRestMax), [this] { ReCheckPlayer(); });
+    Invoke("ReCheckPlayer", engine::Random::Shared().Range(kJoyRestMin, kJoyRestMax),
+           [this] { ReCheckPlayer(); });
 }
 
-void GuestController::ReCheckPlayer() { ProductZoneController::OneSecLoopAction_.Add(*this, &GuestController::CheckChef); }
+void GuestController::ReCheckPlayer() {
+    ProductZoneController::OneSecLoopAction_.Add(*this, &GuestController::CheckChef);
+}
 
 }  // namespace quill

@@ -40,7 +40,7 @@ class ProductZoneController;
 /// since physics may push it), and once a second it looks for the chef: closer than 2 units it
 /// jumps for joy 3 or 4 times, then rests 3 to 5 s before it looks again.
 class GuestController : public engine::Behaviour {
-public:
+  public:
     /// Drawing order of something standing on the floor at height `y`: lower draws in front.
     static int SortingOrderAt(float y) { return 4000 - static_cast<int>(y * 100); }
     /// Squared distance below which the chef makes a queued guest jump (2 units).
@@ -142,7 +142,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     /// Every physics step while walking.
     void MoveSequence();
     /// Every 0.5 s while standing: the drawing order from the current height.

@@ -25,9 +25,12 @@ engine::JsonResult Fail(const std::filesystem::path& source, const std::string& 
 }
 
 bool ParseNavigate(const std::string& text, NavigateType& out) {
-    if (text == "Random") out = NavigateType::Random;
-    else if (text == "Straight") out = NavigateType::Straight;
-    else return false;
+    if (text == "Random")
+        out = NavigateType::Random;
+    else if (text == "Straight")
+        out = NavigateType::Straight;
+    else
+        return false;
     return true;
 }
 
@@ -61,7 +64,8 @@ std::vector<int> HopsTo(const Adjacency& out, int destination) {
 
 /// For each node, one entry per reachable destination (in `destinations` order): the neighbour
 /// one hop nearer, the lowest index among equals. `typeOf` gives how walkers aim inside a node.
-std::vector<std::vector<MapGraph::Hop>> DeriveTables(const Adjacency& out, const std::vector<int>& destinations,
+std::vector<std::vector<MapGraph::Hop>> DeriveTables(const Adjacency& out,
+                                                     const std::vector<int>& destinations,
                                                      const std::vector<NavigateType>& typeOf) {
     std::vector<std::vector<MapGraph::Hop>> tables(out.size());
     for (int destination : destinations) {
@@ -84,20 +88,24 @@ int FollowRoute(const std::vector<std::vector<MapGraph::Hop>>& tables, int from,
     for (size_t steps = 0; steps <= tables.size(); ++steps) {
         if (at == to) return -1;
         const std::vector<MapGraph::Hop>& table = tables[static_cast<size_t>(at)];
-        const auto entry =
-            std::find_if(table.begin(), table.end(), [to](const MapGraph::Hop& hop) { return hop.Finish == to; });
+        const auto entry = std::find_if(table.begin(), table.end(),
+                                        [to](const MapGraph::Hop& hop) { return hop.Finish == to; });
         if (entry == table.end()) return at;
         at = entry->Connect;
     }
     return at;  // A loop: the tables never arrive.
 }
 
-bool IsPoint(const std::vector<float>& xy) { return xy.size() == 2; }
-bool IsSize(const std::vector<float>& wh) { return wh.size() == 2 && wh[0] >= 0 && wh[1] >= 0; }
+bool IsPoint(const std::vector<float>& xy) {
+    return xy.size() == 2;
+}
+bool IsSize(const std::vector<float>& wh) {
+    return wh.size() == 2 && wh[0] >= 0 && wh[1] >= 0;
+}
 
 /// The checks of one layout and what they produce, kept together so each check is one short step.
 class GraphReader {
-public:
+  public:
     GraphReader(const std::filesystem::path& source, const MapGraph::Layout& layout)
         : source_(source), layout_(layout) {}
 
@@ -112,7 +120,7 @@ public:
         return CheckRoutes(tables);
     }
 
-private:
+  private:
     engine::JsonResult ReadNodes() {
         if (layout_.Nodes_.empty()) return Fail(source_, "field _Nodes: needs at least one node");
         for (size_t i = 0; i < layout_.Nodes_.size(); ++i) {
@@ -122,7 +130,8 @@ private:
             if (!index_.emplace(node.Name_, static_cast<int>(i)).second)
                 return Fail(source_, field + "._Name: \"" + node.Name_ + "\" is used twice");
             if (!IsPoint(node.Position_)) return Fail(source_, field + "._Position: expected [x, y]");
-            if (!IsSize(node.Size_)) return Fail(source_, field + "._Size: expected [width, height], not negative");
+            if (!IsSize(node.Size_))
+                return Fail(source_, field + "._Size: expected [width, height], not negative");
             NavigateType type = NavigateType::Random;
             if (!ParseNavigate(node.Navigate_, type))
                 return Fail(source_, field + "._Navigate: expected \"Random\" or \"Straight\", got \"" +
@@ -178,13 +187,16 @@ private:
         if (engine::JsonResult r = Role("_Exit", layout_.Exit_, exit); !r) return r;
         // Guests go back to the pool only on reaching the spawn zone; anywhere else they would
         // queue again at the desk.
-        if (exit != spawn) return Fail(source_, "field _Exit: must be the spawn zone, \"" + layout_.SpawnZone_ + "\"");
+        if (exit != spawn)
+            return Fail(source_, "field _Exit: must be the spawn zone, \"" + layout_.SpawnZone_ + "\"");
         if (engine::JsonResult r = Role("_DeskWaitingBox", layout_.DeskWaitingBox_, desk); !r) return r;
-        if (layout_.ShelfWaitingBoxes_.empty()) return Fail(source_, "field _ShelfWaitingBoxes: needs one node per line");
+        if (layout_.ShelfWaitingBoxes_.empty())
+            return Fail(source_, "field _ShelfWaitingBoxes: needs one node per line");
         for (size_t i = 0; i < layout_.ShelfWaitingBoxes_.size(); ++i) {
             int shelf = 0;
             const std::string field = engine::Format("_ShelfWaitingBoxes[{0}]", i);
-            if (engine::JsonResult r = Role(field.c_str(), layout_.ShelfWaitingBoxes_[i], shelf); !r) return r;
+            if (engine::JsonResult r = Role(field.c_str(), layout_.ShelfWaitingBoxes_[i], shelf); !r)
+                return r;
             AddDestination(shelf);
             routes_.push_back({entry, shelf, "_Entry"});
             routes_.push_back({shelf, desk, field});
@@ -250,7 +262,9 @@ engine::JsonResult MapGraph::FromLayout(const std::filesystem::path& source, Lay
     return {};
 }
 
-std::filesystem::path MapGraph::DefaultFile() { return ContentDir() / "scenes" / "gameplay_nodes.json"; }
+std::filesystem::path MapGraph::DefaultFile() {
+    return ContentDir() / "scenes" / "gameplay_nodes.json";
+}
 
 int MapGraph::IndexOf(const std::string& name) const {
     for (size_t i = 0; i < layout_.Nodes_.size(); ++i)
@@ -281,12 +295,13 @@ MapGraph::Nodes MapGraph::Build(engine::World& world, engine::Scene& scene) cons
     built.SpawnZone = built.Find(layout_.SpawnZone_);
     built.Exit = built.Find(layout_.Exit_);
     built.DeskWaitingBox = built.Find(layout_.DeskWaitingBox_);
-    for (const std::string& name : layout_.ShelfWaitingBoxes_) built.ShelfWaitingBoxes.push_back(built.Find(name));
+    for (const std::string& name : layout_.ShelfWaitingBoxes_)
+        built.ShelfWaitingBoxes.push_back(built.Find(name));
     return built;
 }
 
-void MapGraph::Link(const std::vector<MapNode*>& nodes, const std::vector<std::pair<MapNode*, MapNode*>>& edges,
-                    NavigateType type) {
+void MapGraph::Link(const std::vector<MapNode*>& nodes,
+                    const std::vector<std::pair<MapNode*, MapNode*>>& edges, NavigateType type) {
     const auto indexOf = [&nodes](const MapNode* node) {
         const auto found = std::find(nodes.begin(), nodes.end(), node);
         assert(found != nodes.end() && "every edge joins two of the listed nodes");

@@ -41,7 +41,7 @@ class MapNode;
 /// spawn zone and every `_Routes` end. Next hops follow the fewest edges; among neighbours equally
 /// near the destination the one listed first in `_Nodes` wins.
 class MapGraph {
-public:
+  public:
     struct Node {
         std::string Name_;
         std::vector<float> Position_{0, 0};
@@ -120,7 +120,8 @@ public:
 
     /// Next-hop tables for nodes built in code (tests, sandboxes): `edges` walkable both ways,
     /// every node a destination, walkers aiming by `type`. Replaces the nodes' tables.
-    static void Link(const std::vector<MapNode*>& nodes, const std::vector<std::pair<MapNode*, MapNode*>>& edges,
+    static void Link(const std::vector<MapNode*>& nodes,
+                     const std::vector<std::pair<MapNode*, MapNode*>>& edges,
                      NavigateType type = NavigateType::Straight);
 
     const Layout& GetLayout() const { return layout_; }
@@ -129,7 +130,7 @@ public:
     /// Index of the node called `name` in `Nodes_`, or -1.
     int IndexOf(const std::string& name) const;
 
-private:
+  private:
     Layout layout_;
     std::vector<std::vector<Hop>> tables_;
 };

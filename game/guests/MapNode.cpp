@@ -56,6 +56,8 @@ void MapNode::ReportNoRoute(const MapNode& FinishNode) const {
                                       GetEntity().Name(), FinishNode.GetEntity().Name()));
 }
 
-void MapNode::ResetClassState() { ReportedRoutes().clear(); }
+void MapNode::ResetClassState() {
+    ReportedRoutes().clear();
+}
 
 }  // namespace quill

@@ -27,7 +27,7 @@ struct NodeNavigate {
 /// designer's edges when the walk graph is loaded (see MapGraph), that says for each destination
 /// which neighbour to walk to next. Nodes hold no run-time state.
 class MapNode : public engine::Component {
-public:
+  public:
     /// Whether the walker is already there, and otherwise the entry to follow (nullptr when the
     /// table has none for the destination: a scene error the walker reports).
     using NextNode = std::pair<bool, const NodeNavigate*>;

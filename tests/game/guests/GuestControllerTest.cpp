@@ -16,12 +16,13 @@ namespace {
 constexpr float kStep = engine::Time::kFixedDeltaTime;
 
 class GuestTest : public GuestFixture {
-protected:
+  protected:
     bool BodyOn(const GuestController& guest) const { return guest.Collider_->Enabled(); }
     engine::Vec3 At(const GuestController& guest) const { return guest.GetTransform().Position(); }
     static bool Inside(engine::Vec3 p, const MapNode* node) {
         const engine::Vec3 c = node->GetTransform().Position();
-        return std::abs(p.x - c.x) <= node->BoxSize_.x * 0.5f && std::abs(p.y - c.y) <= node->BoxSize_.y * 0.5f;
+        return std::abs(p.x - c.x) <= node->BoxSize_.x * 0.5f &&
+               std::abs(p.y - c.y) <= node->BoxSize_.y * 0.5f;
     }
     uint64_t Steps() { return W().GetTime().FixedStepCount(); }
 };
@@ -73,7 +74,8 @@ TEST_F(GuestTest, WalksAtOneUnitPerStepSecondSnapsOntoACorridorCentreAndStartsTh
     EXPECT_TRUE(guest.Walking()) << "the next leg one frame later";
     EXPECT_EQ(guest.StartNode(), hall);
     EXPECT_EQ(guest.CurrentDesNode(), nodes.ShelfWaitingBoxes[0]);
-    EXPECT_EQ(At(guest), engine::Vec3(0, 0, 0)) << "the first step of the leg comes with the next physics step";
+    EXPECT_EQ(At(guest), engine::Vec3(0, 0, 0))
+        << "the first step of the leg comes with the next physics step";
     EXPECT_TRUE(Inside(guest.DesPoint(), nodes.ShelfWaitingBoxes[0]));
 
     ASSERT_TRUE(world.TickUntil([&] { return shelf->arrivals == 1; }));

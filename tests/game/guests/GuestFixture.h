@@ -28,7 +28,7 @@ namespace quill::test {
 
 /// An area that only counts who queues at it: nobody is served, so guests stay where they arrived.
 class QueueArea : public FunctionalAreaController {
-public:
+  public:
     void OnStartAddGuest() override { ++arrivals; }
     void FinishService() override {}
     bool AllowMakeService() override { return false; }
@@ -45,7 +45,7 @@ public:
 /// The shelf and desk nodes belong to two `QueueArea`s. Guests come from the level's guest pool
 /// with the guest animation added to the template.
 class GuestFixture : public ::testing::Test {
-protected:
+  protected:
     static constexpr engine::Vec3 kChefAway{-30, 30, 0};
 
     GuestFixture() {
@@ -63,8 +63,10 @@ protected:
 
     static MapGraph::Layout SmallLayout() {
         MapGraph::Layout layout;
-        layout.Nodes_ = {{"Spawn", {0, -6}, {4, 1}, "Random"},   {"Entry", {0, -4}, {1, 1}, "Straight"},
-                         {"Hall", {0, 0}, {1, 1}, "Straight"},   {"Shelf", {3, 0}, {2, 1}, "Random"},
+        layout.Nodes_ = {{"Spawn", {0, -6}, {4, 1}, "Random"},
+                         {"Entry", {0, -4}, {1, 1}, "Straight"},
+                         {"Hall", {0, 0}, {1, 1}, "Straight"},
+                         {"Shelf", {3, 0}, {2, 1}, "Random"},
                          {"Desk", {-3, 0}, {2, 1}, "Random"}};
         layout.Edges_ = {{"Spawn", "Entry"}, {"Entry", "Hall"}, {"Hall", "Shelf"}, {"Hall", "Desk"}};
         layout.Entry_ = "Entry";
@@ -100,7 +102,7 @@ protected:
     QueueArea* shelf = nullptr;
     QueueArea* desk = nullptr;
 
-private:
+  private:
     void BuildHub() {
         CoreContent content;
         const engine::JsonResult loaded = CoreContent::Load(ContentDir(), content);

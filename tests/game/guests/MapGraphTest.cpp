@@ -22,8 +22,10 @@ namespace {
 ///     A --- B
 MapGraph::Layout Square() {
     MapGraph::Layout layout;
-    layout.Nodes_ = {{"A", {0, 0}, {1, 1}, "Straight"}, {"B", {2, 0}, {1, 1}, "Straight"},
-                     {"C", {2, 2}, {2, 1}, "Random"},   {"D", {0, 2}, {1, 1}, "Straight"},
+    layout.Nodes_ = {{"A", {0, 0}, {1, 1}, "Straight"},
+                     {"B", {2, 0}, {1, 1}, "Straight"},
+                     {"C", {2, 2}, {2, 1}, "Random"},
+                     {"D", {0, 2}, {1, 1}, "Straight"},
                      {"Tail", {4, 2}, {3, 1}, "Random"}};
     layout.Edges_ = {{"D", "C"}, {"A", "B"}, {"B", "C"}, {"A", "D"}};
     layout.OneWay_ = {{"C", "Tail"}};
@@ -101,12 +103,20 @@ TEST(MapGraphTest, ALayoutThatBreaksARouteOrItsFieldsFailsAtLoad) {
         const char* error;
     };
     const Case cases[] = {
-        {"a shelf cut off", [](MapGraph::Layout& l) { l.Edges_ = {{"A", "B"}, {"A", "D"}}; },
+        {"a shelf cut off",
+         [](MapGraph::Layout& l) {
+             l.Edges_ = {{"A", "B"}, {"A", "D"}};
+         },
          "field _Entry: node \"A\" has no way to destination \"C\""},
         {"a one-way edge the wrong way",
-         [](MapGraph::Layout& l) { l.OneWay_ = {{"Tail", "C"}}; },
+         [](MapGraph::Layout& l) {
+             l.OneWay_ = {{"Tail", "C"}};
+         },
          "field _DeskWaitingBox: node \"D\" has no way to destination \"Tail\""},
-        {"an unknown node", [](MapGraph::Layout& l) { l.Edges_.push_back({"A", "Nowhere"}); },
+        {"an unknown node",
+         [](MapGraph::Layout& l) {
+             l.Edges_.push_back({"A", "Nowhere"});
+         },
          "field _Edges[4]: no node is called \"Nowhere\""},
         {"a node twice", [](MapGraph::Layout& l) { l.Nodes_[4].Name_ = "A"; },
          "field _Nodes[4]._Name: \"A\" is used twice"},
@@ -115,8 +125,12 @@ TEST(MapGraphTest, ALayoutThatBreaksARouteOrItsFieldsFailsAtLoad) {
         {"a bad size", [](MapGraph::Layout& l) { l.Nodes_[2].Size_ = {1}; }, "field _Nodes[2]._Size"},
         {"an exit elsewhere", [](MapGraph::Layout& l) { l.Exit_ = "D"; },
          "field _Exit: must be the spawn zone"},
-        {"no desk", [](MapGraph::Layout& l) { l.DeskWaitingBox_.clear(); }, "field _DeskWaitingBox: must name a node"},
-        {"a route of another walker", [](MapGraph::Layout& l) { l.Routes_ = {{"Tail", "A"}}; },
+        {"no desk", [](MapGraph::Layout& l) { l.DeskWaitingBox_.clear(); },
+         "field _DeskWaitingBox: must name a node"},
+        {"a route of another walker",
+         [](MapGraph::Layout& l) {
+             l.Routes_ = {{"Tail", "A"}};
+         },
          "field _Routes[0]: node \"Tail\" has no way to destination \"A\""},
     };
     for (const Case& c : cases) {

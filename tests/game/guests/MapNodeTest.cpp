@@ -12,7 +12,7 @@ namespace quill {
 namespace {
 
 class MapNodeTest : public ::testing::Test {
-protected:
+  protected:
     MapNodeTest() {
         MapNode::ResetClassState();
         engine::Random::Shared().Seed(99);
@@ -29,8 +29,8 @@ protected:
 
     static bool Inside(engine::Vec3 p, const MapNode& node) {
         const engine::Vec3 c = node.GetTransform().Position();
-        return std::abs(p.x - c.x) <= node.BoxSize_.x * 0.5f && std::abs(p.y - c.y) <= node.BoxSize_.y * 0.5f &&
-               p.z == c.z;
+        return std::abs(p.x - c.x) <= node.BoxSize_.x * 0.5f &&
+               std::abs(p.y - c.y) <= node.BoxSize_.y * 0.5f && p.z == c.z;
     }
 
     test::TestWorld world;
@@ -41,7 +41,8 @@ TEST_F(MapNodeTest, TheDestinationItselfIsAnArrivalAndTheFirstMatchingEntryLeads
     MapNode& b = Node("B", {2, 0, 0});
     MapNode& c = Node("C", {4, 0, 0});
     MapNode& d = Node("D", {0, 3, 0});
-    a.Navigates_ = {{&d, &d, NavigateType::Random}, {&c, &b, NavigateType::Straight}, {&c, &d, NavigateType::Random}};
+    a.Navigates_ = {
+        {&d, &d, NavigateType::Random}, {&c, &b, NavigateType::Straight}, {&c, &d, NavigateType::Random}};
 
     const auto [home, none] = a.GetNextNode(&a);
     EXPECT_TRUE(home);

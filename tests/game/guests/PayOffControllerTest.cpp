@@ -47,7 +47,7 @@ TEST_F(PayOffDesk, GuestWaitsForTheChefThenPaysOntoThePile) {
     EXPECT_EQ(desk->CurrentGuest(), nullptr);
     EXPECT_FALSE(desk->ObjTimer_->ActiveSelf());
     ASSERT_TRUE(world.TickUntil([&] { return !guest.GetEntity().ActiveSelf(); }));  // back in the pool
-    EXPECT_NEAR(guest.GetTransform().Position().y, -6, 0.5f);                          // at the spawn zone
+    EXPECT_NEAR(guest.GetTransform().Position().y, -6, 0.5f);                       // at the spawn zone
     EXPECT_EQ(zone->PoolDropItem().CountActive(), 0u);  // a casual guest drops nothing
 }
 
