@@ -26,11 +26,11 @@ std::string StemOf(const std::string& path) {
 }
 
 /// Converts SDL's decoded buffer to interleaved floats of at most two channels, same rate.
-bool ConvertToFloat(const SDL_AudioSpec& spec, const Uint8* bytes, Uint32 length, int outChannels,
+bool ConvertToFloat(const SDL_AudioSpec& wav, const Uint8* bytes, Uint32 length, int outChannels,
                     std::vector<float>& out) {
     SDL_AudioCVT cvt;
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS,
-                          static_cast<Uint8>(outChannels), spec.freq) < 0) {
+    if (SDL_BuildAudioCVT(&cvt, wav.format, wav.channels, wav.freq, AUDIO_F32SYS,
+                          static_cast<Uint8>(outChannels), wav.freq) < 0) {
         return false;
     }
     std::vector<Uint8> work(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
@@ -70,23 +70,23 @@ AudioClip::AudioClip(std::string name, int sampleRate, int channels, std::vector
 
 AudioClip AudioClip::LoadWav(const std::string& path, std::string name) {
     if (name.empty()) name = StemOf(path);
-    SDL_AudioSpec spec;
+    SDL_AudioSpec wav;
     Uint8* bytes = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &spec, &bytes, &length)) {
+    if (!SDL_LoadWAV(path.c_str(), &wav, &bytes, &length)) {
         Log::Error(Format("Audio: cannot load WAV file '{0}': {1}", path, SDL_GetError()));
         return AudioClip(std::move(name), kDefaultSampleRate, 1, {});
     }
-    const int channels = spec.channels == 1 ? 1 : 2;
+    const int channels = wav.channels == 1 ? 1 : 2;
     std::vector<float> samples;
-    const bool converted = ConvertToFloat(spec, bytes, length, channels, samples);
+    const bool converted = ConvertToFloat(wav, bytes, length, channels, samples);
     SDL_FreeWAV(bytes);
     if (!converted) {
         Log::Error(Format("Audio: cannot convert WAV file '{0}': {1}", path, SDL_GetError()));
         return AudioClip(std::move(name), kDefaultSampleRate, 1, {});
     }
     samples.resize(samples.size() - samples.size() % static_cast<size_t>(channels));
-    return AudioClip(std::move(name), spec.freq, channels, std::move(samples));
+    return AudioClip(std::move(name), wav.freq, channels, std::move(samples));
 }
 
 bool AudioClip::SaveWav(const std::string& path) const {
