@@ -1,9 +1,263 @@
 #include "game/combat/EnemyZoneUnlock.h"
 
+#include <string>
+
+#include "engine/core/Entity.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/sequence/Tween.h"
+#include "engine/ui/RichTextRenderer.h"
+#include "game/combat/CameraFollow2D.h"
+#include "game/combat/EnemyZone.h"
+#include "game/combat/VitualJoystick.h"
+#include "game/core/DataManager.h"
+#include "game/core/FunctionalAreaConfig.h"
+#include "game/core/GM.h"
+#include "game/core/GameConfig.h"
+#include "game/core/LevelConfig.h"
+#include "game/core/LevelUpgradeData.h"
+#include "game/core/PlayerData.h"
+#include "game/core/StaticFunction.h"
+#include "game/factory/ChefController.h"
+#include "game/factory/ProductMotionController.h"
+#include "game/factory/ProductZoneController.h"
+#include "game/tutorial/TutorialController.h"
+
 namespace quill {
+
+namespace {
+
+constexpr const char* kPriceIcon = "<sprite=\"SpriteAsset\" name=\"SpriteAsset_2\">";
+
+bool IsZoneId(int productId) {
+    return productId >= 1 && productId <= 3;
+}
+
+/// The unlock price of line `productId`'s entry of the current level's functional-area list; 0
+/// for a pad of no line (the list's entry 0 is not a line and holds no price).
+double ConfiguredPrice(int productId) {
+    if (!IsZoneId(productId)) return 0;
+    return DataManager::CurrentLeveConfig().Machine(productId).UnlockPrice();
+}
+
+double StoredRemainingPrice(int productId) {
+    const LevelUpgradeData& record = PlayerData::CurrentLevelUpdateData();
+    switch (productId) {
+        case 2:
+            return record.Area2UnlockMoney_;
+        case 3:
+            return record.Area3UnlockMoney_;
+        default:
+            return record.Area1UnlockMoney_;
+    }
+}
+
+void SetShown(engine::Entity* entity, bool shown) {
+    if (entity) entity->SetActive(shown);
+}
+
+ChefController* ChefOf(engine::Collider& other) {
+    if (!other.CompareTag("Player")) return nullptr;
+    return other.GetEntity().GetComponentInParent<ChefController>();
+}
+
+TutorialController* LevelTutorial() {
+    return ProductZoneController::Ins() ? ProductZoneController::TutorialController() : nullptr;
+}
+
+}  // namespace
+
+int EnemyZoneUnlock::RequiredStarLevel(int productId) {
+    switch (productId) {
+        case 2:
+            return 2;
+        case 3:
+            return 3;
+        default:
+            return 0;
+    }
+}
+
+void EnemyZoneUnlock::Start() {
+    CheckStatus();
+    TrackTutorial();
+}
+
+// --- Tutorial gating -----------------------------------------------------------------------
+
+void EnemyZoneUnlock::TrackTutorial() {
+    if (PlayerData::OnTutorial() != 0) {
+        if (Collider_) Collider_->SetEnabled(true);
+        return;
+    }
+    // During the tutorial only the tutorial's pad works, and only at its step.
+    if (Collider_) Collider_->SetEnabled(false);
+    CheckTutorialStep();
+}
+
+void EnemyZoneUnlock::CheckTutorialStep() {
+    engine::WeakRef<EnemyZoneUnlock> self(this);
+    engine::Tweens(GetWorld())
+        .DelayedCall(kTutorialCheckInterval,
+                     [self] {
+                         EnemyZoneUnlock* pad = self.Get();
+                         if (!pad) return;
+                         if (PlayerData::OnTutorial() != 0) {
+                             if (pad->Collider_) pad->Collider_->SetEnabled(true);
+                             return;
+                         }
+                         TutorialController* tutorial = LevelTutorial();
+                         if (pad->IsTutorial_ && tutorial && tutorial->CurrentStep() == kTutorialUnlockStep &&
+                             pad->Collider_) {
+                             pad->Collider_->SetEnabled(true);
+                         }
+                         pad->CheckTutorialStep();
+                     })
+        .SetLink(*this);
+}
+
+// --- Status --------------------------------------------------------------------------------
 
 void EnemyZoneUnlock::CheckStatus() {
     ++checkCount_;
+    if (!GetEntity().ActiveInHierarchy()) return;
+    UnlockPrice_ = ConfiguredPrice(ProductId_);
+    PayPerTime_ = UnlockPrice_ / kInstalments;
+
+    const bool offered = PlayerData::LevelStar() >= RequiredStarLevel(ProductId_);
+    SetShown(ObjLock_, !offered);
+    SetShown(TxtUnlockPrice_ ? &TxtUnlockPrice_->GetEntity() : nullptr, offered);
+    if (!offered) {
+        SetZoneOpen(false);
+        return;
+    }
+
+    if (IsZoneId(ProductId_)) {
+        CurrentUnlockPrice_ = StoredRemainingPrice(ProductId_);
+        WritePrice();
+        BindReduceAction();
+    } else if (TxtUnlockPrice_) {
+        TxtUnlockPrice_->SetText("");
+    }
+    const bool paid = CurrentUnlockPrice_ <= 0;
+    SetZoneOpen(paid);
+    GetEntity().SetActive(!paid);
+}
+
+void EnemyZoneUnlock::BindReduceAction() {
+    switch (ProductId_) {
+        case 2:
+            ActionReduceUnlockPrice_ = [](double v) { PlayerData::CurrentLevelUpdateData().ReduceZone2UnlockMoney(v); };
+            break;
+        case 3:
+            ActionReduceUnlockPrice_ = [](double v) { PlayerData::CurrentLevelUpdateData().ReduceZone3UnlockMoney(v); };
+            break;
+        default:
+            ActionReduceUnlockPrice_ = [](double v) { PlayerData::CurrentLevelUpdateData().ReduceZone1UnlockMoney(v); };
+            break;
+    }
+}
+
+void EnemyZoneUnlock::WritePrice() {
+    if (!TxtUnlockPrice_) return;
+    if (!IsZoneId(ProductId_)) {
+        TxtUnlockPrice_->SetText("");
+        return;
+    }
+    TxtUnlockPrice_->SetText(std::string(kPriceIcon) + "\n" + StaticFunction::ConvertGold(CurrentUnlockPrice_, "Free"));
+}
+
+void EnemyZoneUnlock::UpdateCurrentUnlock() {
+    if (ActionReduceUnlockPrice_) ActionReduceUnlockPrice_(CurrentUnlockPrice_);
+    WritePrice();
+}
+
+void EnemyZoneUnlock::SetZoneOpen(bool open) {
+    if (!EnemyZone_) return;
+    if (open) {
+        EnemyZone_->DoActivateZone();
+    } else {
+        EnemyZone_->DoDeactivateZone();
+    }
+}
+
+// --- Paying --------------------------------------------------------------------------------
+
+void EnemyZoneUnlock::OnTriggerEnter(engine::Collider& other) {
+    ChefController* chef = ChefOf(other);
+    if (!chef) return;
+    CurrentChef_ = chef;
+    ProductZoneController::FixLoopAction_.Add(*this, &EnemyZoneUnlock::StayAreaSequence);
+}
+
+void EnemyZoneUnlock::OnTriggerExit(engine::Collider& other) {
+    if (!ChefOf(other)) return;
+    CurrentChef_.Reset();
+    ProductZoneController::FixLoopAction_.Remove(*this, &EnemyZoneUnlock::StayAreaSequence);
+    PlayerData::SavePlayerData();
+}
+
+void EnemyZoneUnlock::StayAreaSequence() {
+    // A pad below its star level has no price read, so nothing is left to pay on it.
+    if (!CurrentChef() || GetTransform().ChildCount() == 0 || CurrentUnlockPrice_ <= 0) return;
+    if (PlayerData::Money() <= PayPerTime_) return;
+    TimeCount_ += engine::Time::kFixedDeltaTime;
+    if (TimeCount_ < kPayInterval) return;
+    TimeCount_ = 0;
+    PayOneInstalment();
+    ShowPaymentFlight();
+    if (CurrentUnlockPrice_ <= 0) FinishUnlock();
+}
+
+void EnemyZoneUnlock::PayOneInstalment() {
+    PlayerData::SetMoney(PlayerData::Money() - PayPerTime_);
+    CurrentUnlockPrice_ -= PayPerTime_;
+    // Fifteen fifteenths need not add up to the price in floating point: a remainder of rounding
+    // error is no price left to pay.
+    if (CurrentUnlockPrice_ < UnlockPrice_ * 1e-9) CurrentUnlockPrice_ = 0;
+    if (ActionReduceUnlockPrice_) ActionReduceUnlockPrice_(CurrentUnlockPrice_);
+    if (ChefController* chef = CurrentChef()) chef->UpdateInventory();
+    UpdateCurrentUnlock();
+}
+
+void EnemyZoneUnlock::ShowPaymentFlight() {
+    ChefController* chef = CurrentChef();
+    if (!chef || !ProductZoneController::Ins()) return;
+    engine::Entity* money = ProductZoneController::SpawnMoneyObj();
+    if (!money) return;
+    const engine::Vec3 from = chef->GetTransform().Position();
+    const float scale = GameConfig::ObjMoneyScale();
+    money->GetTransform().SetPosition(from);
+    money->GetTransform().SetLocalScale(engine::Vec3(scale, scale, scale));
+    GM::PlaySoundOneShot(GameEnum::UISoundType::PopSound);
+    engine::WeakRef<engine::Entity> item(money);
+    money->AddComponent<ProductMotionController>().StartMotion(from, GetTransform().Position(), [item] {
+        if (engine::Entity* m = item.Get()) ProductZoneController::DespawnMoneyObj(m);
+    });
+}
+
+void EnemyZoneUnlock::FinishUnlock() {
+    SetZoneOpen(true);
+    ProductZoneController::FixLoopAction_.Remove(*this, &EnemyZoneUnlock::StayAreaSequence);
+    TutorialController* tutorial = LevelTutorial();
+    const bool tutorialStep =
+        IsTutorial_ && PlayerData::OnTutorial() == 0 && tutorial && tutorial->CurrentStep() == kTutorialUnlockStep;
+    if (tutorialStep) {
+        // The tutorial's next step moves the camera to the zone; the player waits for it.
+        CameraFollow2D::OnLock_ = true;
+        VitualJoystick::DoLockJotStick_ = true;
+        engine::WeakRef<TutorialController> target(tutorial);
+        engine::Tweens(GetWorld())
+            .DelayedCall(kTutorialAdvanceDelay,
+                         [target] {
+                             if (TutorialController* t = target.Get()) t->NextStep();
+                         })
+            .SetLink(*tutorial);
+    } else {
+        PlayerData::SavePlayerData();
+    }
+    // Hidden last: hiding reports the chef's exit at once, which saves the record again.
+    GetEntity().SetActive(false);
 }
 
 }  // namespace quill

@@ -1,19 +1,105 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include <functional>
+
+#include "engine/core/Object.h"
+#include "engine/sequence/Behaviour.h"
+
+namespace engine {
+class Collider;
+class Entity;
+class RichTextRenderer;
+}  // namespace engine
 
 namespace quill {
 
-/// The unlock pad of a farm zone. This form only answers the level controller's status check;
-/// paying the zone open comes with the farming subsystem.
-class EnemyZoneUnlock : public engine::Component {
+class ChefController;
+class EnemyZone;
+
+/// The pay pad in front of a locked farm zone. While the chef stands on it, money flies from the
+/// chef to the pad in 15 instalments, one every 0.05 s of game time, each needing more money than
+/// one instalment; the remaining price is kept in the level record (`Area<k>UnlockMoney_`), so a
+/// part-paid zone stays part-paid. When it is paid the farm zone opens and the pad disappears.
+/// Zone 2 is offered from star level 2, zone 3 from star level 3; below that the pad shows only
+/// its lock sign.
+///
+/// The pad's entity carries the trigger area (`Collider_`) and at least one child (its picture,
+/// lock and price text): a pad with no children takes no money.
+class EnemyZoneUnlock : public engine::Behaviour {
   public:
-    /// Re-checks whether the zone may be offered at the player's star level. Nothing yet.
-    void CheckStatus();
-    /// How many times CheckStatus has run; lets tests see the star-level refresh reach the zone.
+    /// Instalments one full price is paid in.
+    static constexpr int kInstalments = 15;
+    /// Game seconds between instalments.
+    static constexpr float kPayInterval = 0.05f;
+    /// Real seconds between the tutorial checks that decide whether the pad's trigger works.
+    static constexpr float kTutorialCheckInterval = 0.5f;
+    /// The tutorial step at which the tutorial's pad takes money.
+    static constexpr int kTutorialUnlockStep = 3;
+    /// Real seconds between paying the tutorial's pad off and the next tutorial step.
+    static constexpr float kTutorialAdvanceDelay = 0.5f;
+
+    // --- Scene ---------------------------------------------------------------------------
+    /// 1, 2 or 3: the line whose farm zone this pad opens, and the entry of the level's
+    /// functional-area list that holds its price. Any other value: no price, an empty text.
+    int ProductId_ = 0;
+    /// The zone it opens; may be null (nothing opens).
+    EnemyZone* EnemyZone_ = nullptr;
+    /// Lock sign shown while the star level is too low; may be null.
+    engine::Entity* ObjLock_ = nullptr;
+    /// The remaining price with the money icon (rich text); may be null.
+    engine::RichTextRenderer* TxtUnlockPrice_ = nullptr;
+    /// The pad's trigger shape (usually on this entity), switched by the tutorial tracking; may
+    /// be null.
+    engine::Collider* Collider_ = nullptr;
+    /// This pad is the one the tutorial uses (its trigger works only at tutorial step 3).
+    bool IsTutorial_ = false;
+
+    // --- Properties ----------------------------------------------------------------------
+    ChefController* CurrentChef() const { return CurrentChef_.Get(); }
+    /// Game seconds since the last instalment.
+    float TimeCount() const { return TimeCount_; }
+    /// The full price, from the level configuration.
+    double UnlockPrice() const { return UnlockPrice_; }
+    /// Money still to pay.
+    double CurrentUnlockPrice() const { return CurrentUnlockPrice_; }
+    /// One instalment: the full price / 15.
+    double PayPerTime() const { return PayPerTime_; }
+    /// Star level from which zone `productId` is offered (0: always).
+    static int RequiredStarLevel(int productId);
+    /// How many times CheckStatus has been called (whether or not the pad was active).
     int CheckCount() const { return checkCount_; }
 
+    // --- Operations ----------------------------------------------------------------------
+    /// Re-reads the price and the star level and shows the lock, the price or the open zone.
+    /// Does nothing while the pad's entity is inactive (a paid pad stays hidden). Called when the
+    /// pad starts and by the level controller's star-level update.
+    void CheckStatus();
+    /// Enables the trigger once the tutorial is over (or at its unlock step for the tutorial's pad).
+    void TrackTutorial();
+    /// Every physics step while the chef stands on the pad: one instalment every 0.05 s.
+    void StayAreaSequence();
+    /// Stores the remaining price in the level record and rewrites the price text.
+    void UpdateCurrentUnlock();
+
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
   private:
+    void BindReduceAction();
+    void WritePrice();
+    void SetZoneOpen(bool open);
+    void PayOneInstalment();
+    void ShowPaymentFlight();
+    void FinishUnlock();
+    void CheckTutorialStep();
+
+    engine::WeakRef<ChefController> CurrentChef_;
+    float TimeCount_ = 0;
+    double UnlockPrice_ = 0;
+    double CurrentUnlockPrice_ = 0;
+    double PayPerTime_ = 0;
+    std::function<void(double)> ActionReduceUnlockPrice_;
     int checkCount_ = 0;
 };
 

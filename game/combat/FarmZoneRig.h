@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/core/Vec2.h"
+#include "engine/core/Vec3.h"
+
+namespace engine {
+class Entity;
+class Scene;
+class World;
+}  // namespace engine
+
+namespace quill {
+
+class EnemyZone;
+class EnemyZoneUnlock;
+class ProductZoneController;
+
+/// Puts one farm zone of a level together: the zone with its trigger area, spawn rectangle,
+/// ground shade and trees, and the pay pad that opens it. The scene builder calls `Build` once
+/// per line after the level controller exists (its entity may still be inactive) and hands the
+/// result to `Wire`; tests use it the same way.
+class FarmZoneRig {
+  public:
+    struct Options {
+        /// Full width and height of the pad's trigger and picture, world units.
+        engine::Vec2 PadSize{2, 2};
+        /// The zone and its pad are the ones the tutorial uses.
+        bool IsTutorial = false;
+        /// World units between the zone's edges and its spawn rectangle.
+        float SpawnInset = 0.7f;
+        /// The zone's ingredient source (see `EnemyZone`).
+        int MaxDrop = 6;
+        float SpawnInterval = 2.0f;
+        /// Trees along the zone's top and side edges, 0 to 6.
+        int TreeCount = 4;
+        /// A translucent patch over the zone's ground, darker while the zone is closed.
+        bool ShowGround = true;
+    };
+
+    /// What `Build` made. Every pointer belongs to `scene`.
+    struct Zone {
+        /// On the root entity "EnemyZone<id>" at the zone's centre, with a static box trigger of
+        /// the zone's size; children "MinPoint", "MaxPoint" (the spawn rectangle), "Ground",
+        /// "Closed" (the shade, shown while closed) and "Tree_1"/"Tree_2" sprites.
+        EnemyZone* Zone = nullptr;
+        /// On the root entity "FarmUnlock<id>" at the pad's position, with a static box trigger
+        /// of `PadSize`; children "Picture" (sprite "Pad_Unlock"), "Lock" (sprite "Lock") and
+        /// "Price" (the rich price text).
+        EnemyZoneUnlock* Pad = nullptr;
+    };
+
+    /// Builds zone `zoneId` (1 jelly, 2 caramel, 3 ice cream) centred at `centre` with full size
+    /// `size` (world units), and its pad at `padPosition`. Both come out active and start at the
+    /// next frame: the pad then checks its price and star level and opens or closes the zone.
+    static Zone Build(engine::World& world, engine::Scene& scene, int zoneId, engine::Vec3 centre,
+                      engine::Vec2 size, engine::Vec3 padPosition, const Options& options);
+    /// `Build` with the default options.
+    static Zone Build(engine::World& world, engine::Scene& scene, int zoneId, engine::Vec3 centre,
+                      engine::Vec2 size, engine::Vec3 padPosition);
+
+    /// Hands zone `zoneId`'s parts to the level controller (`ZoneFarm*_`, `ZoneEnemy*_`): its
+    /// star-level update then re-checks the pad, and its fences ask the zone whether it is open.
+    static void Wire(ProductZoneController& level, int zoneId, const Zone& zone);
+};
+
+}  // namespace quill
