@@ -147,13 +147,19 @@ void EnemyZoneUnlock::CheckStatus() {
 void EnemyZoneUnlock::BindReduceAction() {
     switch (ProductId_) {
         case 2:
-            ActionReduceUnlockPrice_ = [](double v) { PlayerData::CurrentLevelUpdateData().ReduceZone2UnlockMoney(v); };
+            ActionReduceUnlockPrice_ = [](double v) {
+                PlayerData::CurrentLevelUpdateData().ReduceZone2UnlockMoney(v);
+            };
             break;
         case 3:
-            ActionReduceUnlockPrice_ = [](double v) { PlayerData::CurrentLevelUpdateData().ReduceZone3UnlockMoney(v); };
+            ActionReduceUnlockPrice_ = [](double v) {
+                PlayerData::CurrentLevelUpdateData().ReduceZone3UnlockMoney(v);
+            };
             break;
         default:
-            ActionReduceUnlockPrice_ = [](double v) { PlayerData::CurrentLevelUpdateData().ReduceZone1UnlockMoney(v); };
+            ActionReduceUnlockPrice_ = [](double v) {
+                PlayerData::CurrentLevelUpdateData().ReduceZone1UnlockMoney(v);
+            };
             break;
     }
 }
@@ -164,7 +170,8 @@ void EnemyZoneUnlock::WritePrice() {
         TxtUnlockPrice_->SetText("");
         return;
     }
-    TxtUnlockPrice_->SetText(std::string(kPriceIcon) + "\n" + StaticFunction::ConvertGold(CurrentUnlockPrice_, "Free"));
+    TxtUnlockPrice_->SetText(std::string(kPriceIcon) + "\n" +
+                             StaticFunction::ConvertGold(CurrentUnlockPrice_, "Free"));
 }
 
 void EnemyZoneUnlock::UpdateCurrentUnlock() {
@@ -240,8 +247,8 @@ void EnemyZoneUnlock::FinishUnlock() {
     SetZoneOpen(true);
     ProductZoneController::FixLoopAction_.Remove(*this, &EnemyZoneUnlock::StayAreaSequence);
     TutorialController* tutorial = LevelTutorial();
-    const bool tutorialStep =
-        IsTutorial_ && PlayerData::OnTutorial() == 0 && tutorial && tutorial->CurrentStep() == kTutorialUnlockStep;
+    const bool tutorialStep = IsTutorial_ && PlayerData::OnTutorial() == 0 && tutorial &&
+                              tutorial->CurrentStep() == kTutorialUnlockStep;
     if (tutorialStep) {
         // The tutorial's next step moves the camera to the zone; the player waits for it.
         CameraFollow2D::OnLock_ = true;
