@@ -13,6 +13,15 @@ void TutorialController::NextStep() {
     if (ObjHand_) ObjHand_->SetActive(false);
     GM::DoTracking("LEVEL_COMPLETE", {AnalyticsParam::Int("tutorial_step", CurrentStep_)});
     ++CurrentStep_;
+    if (CurrentStep_ >= kStepCount) {
+        EndTutorial(true);
+        return;
+    }
+    // Step 1 keeps the joystick locked until the player's first press.
+    if (CurrentStep_ > 1) {
+        CameraFollow2D::OnLock_ = false;
+        VitualJoystick::DoLockJotStick_ = false;
+    }
 }
 
 void TutorialController::StartTutorial() {
