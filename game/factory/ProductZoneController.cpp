@@ -10,6 +10,7 @@
 #include "engine/render/Camera2D.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/sequence/TweenManager.h"
+#include "engine/ui/RichTextRenderer.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
@@ -627,10 +628,10 @@ void ProductZoneController::SpawnTxtIncome(engine::Entity& root, const std::stri
     engine::Entity* text = Take(*live.PoolTxtIncome_);
     text->GetTransform().SetPosition(root.GetTransform().Position());
     if (text->GetTransform().ChildCount() > 0) {
-        if (auto* label =
-                text->GetTransform().GetChild(0)->GetEntity().GetComponent<engine::TextRenderer>()) {
-            label->SetText(income);
-        }
+        engine::Entity& shown = text->GetTransform().GetChild(0)->GetEntity();
+        if (auto* label = shown.GetComponent<engine::TextRenderer>()) label->SetText(income);
+        // A template with rich text shows the income's inline sprite markup as pictures.
+        if (auto* rich = shown.GetComponent<engine::RichTextRenderer>()) rich->SetText(income);
     }
     // Real time, so the text goes after 0.5 s whatever the game's time scale.
     engine::Tweens(live.GetWorld())

@@ -2,12 +2,14 @@
 
 namespace engine {
 class Scene;
+class UiRect;
 class World;
 }  // namespace engine
 
 namespace quill {
 
 class ProductZoneController;
+class UpgradePanelController;
 
 /// The level's head-up display for a portrait phone screen (laid out on a 540 x 960 reference,
 /// scaled to the window): the star level with its bar and icon, money, diamonds and gold along the
@@ -17,6 +19,21 @@ class ProductZoneController;
 class GameplayHud {
   public:
     static void Build(engine::World& world, engine::Scene& scene, ProductZoneController& zone);
+
+    /// The parts of the cash desk's upgrade panel that the desk's upgrade area points at.
+    struct DeskPanel {
+        UpgradePanelController* Panel = nullptr;
+        /// The hire-cashier button.
+        engine::UiRect* HireButton = nullptr;
+        /// The tutorial pointer group: hand, hint, ring (children 0, 1, 2), hidden.
+        engine::UiRect* Pointer = nullptr;
+    };
+
+    /// The cash desk's upgrade panel in its least form: a board near the top of the screen (clear
+    /// of the joystick, so the chef can walk off and close it) with the desk's name and the
+    /// hire-cashier button, not yet for sale. One canvas entity of its own in `scene`, hidden;
+    /// showing the panel activates it. Every node belongs to that entity's canvas.
+    static DeskPanel BuildDeskPanel(engine::World& world, engine::Scene& scene);
 };
 
 }  // namespace quill

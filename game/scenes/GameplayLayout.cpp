@@ -144,9 +144,36 @@ class LayoutChecker {
     }
 
     bool CheckDesk() {
+        const GameplayLayout::CashDesk& desk = layout_.CashDesk_;
         Scope scope(*this, "_CashDesk");
-        return Point("_Position", layout_.CashDesk_.Position_) &&
-               CheckArea("_MoneyPile", layout_.CashDesk_.MoneyPile_, true);
+        return Point("_Position", desk.Position_) && CheckArea("_ServiceArea", desk.ServiceArea_, false) &&
+               CheckTills(desk) && CheckSeats(desk) && CheckArea("_UpgradeArea", desk.UpgradeArea_, true) &&
+               CheckArea("_MoneyPile", desk.MoneyPile_, true);
+    }
+
+    bool CheckTills(const GameplayLayout::CashDesk& desk) {
+        if (desk.Tills_.empty()) return Fail("_Tills", "needs at least one till");
+        for (size_t i = 0; i < desk.Tills_.size(); ++i)
+            if (!Pair(engine::Format("_Tills[{0}]", i), desk.Tills_[i])) return false;
+        return true;
+    }
+
+    bool CheckSeats(const GameplayLayout::CashDesk& desk) {
+        // The chef's till choice skips till 1 while seat 1 is hired, so a second till needs it.
+        if (desk.Tills_.size() >= 2 && desk.Seats_.size() < 2) {
+            return Fail("_Seats", engine::Format("{0} tills need at least two seats, got {1}",
+                                                 desk.Tills_.size(), desk.Seats_.size()));
+        }
+        for (size_t i = 0; i < desk.Seats_.size(); ++i) {
+            Scope scope(*this, engine::Format("_Seats[{0}]", i));
+            const GameplayLayout::Seat& seat = desk.Seats_[i];
+            if (!Pair("_Position", seat.Position_)) return false;
+            if (seat.Till_ < 0 || seat.Till_ >= static_cast<int>(desk.Tills_.size())) {
+                return Fail("_Till",
+                            engine::Format("no till {0}: the desk has {1}", seat.Till_, desk.Tills_.size()));
+            }
+        }
+        return true;
     }
 
     bool CheckFloors() {

@@ -11,10 +11,10 @@ namespace quill {
 
 /// The layout of the gameplay level as a designer edits it in content/scenes/gameplay.json:
 /// where every line's machine, pads, stack, shelf and unlock zone stand, the cash desk with its
-/// money pile, the chef's start, the camera, and the floor art. The guests' walk graph (spawn
-/// zone, entry, waiting boxes) is its own file, read by `MapGraph`. World units, y up, the world's centre at
-/// (0, 0). Points are two numbers [x, y]; sizes are [width, height]. Positions of a line's parts are relative
-/// to the part they belong to where the field says so.
+/// service area, tills, cashier seats, upgrade pad and money pile, the chef's start, the camera, and the
+/// floor art. The guests' walk graph (spawn zone, entry, waiting boxes) is its own file, read by `MapGraph`.
+/// World units, y up, the world's centre at (0, 0). Points are two numbers [x, y]; sizes are [width, height].
+/// Positions of a line's parts are relative to the part they belong to where the field says so.
 ///
 /// `Load` reads and checks the file once; every error names the file and the field.
 struct GameplayLayout {
@@ -111,14 +111,42 @@ struct GameplayLayout {
         }
     };
 
+    /// A cashier seat of the desk: where the hired cashier stands and which till is theirs.
+    struct Seat {
+        /// The cashier's feet, relative to the desk.
+        std::vector<float> Position_{0, 1};
+        /// Index into the desk's `_Tills`.
+        int Till_ = 0;
+
+        template <class V>
+        void Fields(V& v) {
+            v("_Position", Position_);
+            v("_Till", Till_);
+        }
+    };
+
     struct CashDesk {
+        /// The counter's foot; guests queue in front of it at the walk graph's desk node.
         std::vector<float> Position_{0, 0};
+        /// Where the chef stands to serve (the desk's trigger area), relative to the desk.
+        Area ServiceArea_;
+        /// The tills on the counter, relative to the desk; the chef's service rings the nearest.
+        std::vector<std::vector<float>> Tills_;
+        /// The cashier seats in hiring order. The till choice reads seat 1, so two or more tills
+        /// need at least two seats.
+        std::vector<Seat> Seats_;
+        /// The pad beside the desk that opens the desk's upgrade panel (absolute).
+        Area UpgradeArea_;
         /// The money pile by the desk (absolute) and its trigger size.
         Area MoneyPile_;
 
         template <class V>
         void Fields(V& v) {
             v("_Position", Position_);
+            v("_ServiceArea", ServiceArea_);
+            v("_Tills", Tills_);
+            v("_Seats", Seats_);
+            v("_UpgradeArea", UpgradeArea_);
             v("_MoneyPile", MoneyPile_);
         }
     };

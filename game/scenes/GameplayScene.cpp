@@ -1,8 +1,14 @@
 #include "game/scenes/GameplayScene.h"
 
+#include <algorithm>
+#include <cassert>
 #include <cmath>
+#include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/anim/AnimationLibrary.h"
 #include "engine/anim/Animator.h"
@@ -25,6 +31,7 @@
 #include "game/factory/ChefCollectArea.h"
 #include "game/factory/ChefController.h"
 #include "game/factory/CollectMoneyController.h"
+#include "game/factory/FactoryPrefabs.h"
 #include "game/factory/ProductPosition.h"
 #include "game/factory/ProductZoneController.h"
 #include "game/factory/ShelfController.h"
@@ -32,11 +39,16 @@
 #include "game/factory/TriggerGiveIngredients.h"
 #include "game/factory/TriggerTakeProducts.h"
 #include "game/factory/TriggerUpgradeFunctionality.h"
+#include "game/guests/ActivedStaff.h"
+#include "game/guests/GuestController.h"
 #include "game/guests/MapGraph.h"
 #include "game/guests/MapNode.h"
+#include "game/guests/PayOffController.h"
+#include "game/guests/PayOffUpgradeArea.h"
 #include "game/progression/UpgradePanelController.h"
 #include "game/scenes/GameplayHud.h"
 #include "game/scenes/GameplayLayout.h"
+#include "game/scenes/WorldFillBar.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace quill::game {
@@ -54,6 +66,8 @@ constexpr int kPadOrder = -500;
 constexpr int kPropOrder = 500;
 constexpr int kPropTextOrder = 3000;
 constexpr int kChefOrder = 4500;
+/// Service timers and toasts over the walkers' heads.
+constexpr int kTimerOrder = 6000;
 
 /// Draw order by height on screen for things that stand on the floor: lower draws in front.
 int OrderByHeight(float y) {
@@ -74,6 +88,13 @@ engine::SpriteRenderer& Sprite(Entity& entity, const std::string& sprite, int or
     auto& renderer = entity.AddComponent<engine::SpriteRenderer>(sprite);
     renderer.SetSortingOrder(order);
     return renderer;
+}
+
+/// An opaque plate in the unlock pad's darker gold, behind text or an icon, on its own child.
+void Plate(Entity& parent, Vec2 size, int order) {
+    auto& plate = Sprite(Child(parent, "Plate", Vec3::Zero()), "White_Square", order);
+    plate.SetSize(size);
+    plate.SetColor(engine::Color::FromBytes(0xB0, 0x7A, 0x14));
 }
 
 engine::BoxCollider& Trigger(Entity& entity, const std::vector<float>& size) {
@@ -110,6 +131,16 @@ std::vector<ProductPosition> Slots(Vec3 owner, const GameplayLayout::SlotGrid& g
     return slots;
 }
 
+/// The paid income over a guest: rich text, so the money icon of its markup shows as a picture.
+Entity& IncomeText(engine::World& world, engine::Scene& scene) {
+    Entity& holder = world.CreateEntity("TxtIncome", &scene);
+    auto& label = Child(holder, "Text", Vec3(0, 0.3f, 0)).AddComponent<engine::RichTextRenderer>();
+    label.SetFontSize(0.42f);
+    label.SetColor(engine::Color::FromBytes(0xFD, 0xAF, 0x2F));
+    label.SetSortingOrder(kTimerOrder + 20);
+    return holder;
+}
+
 /// Builds the scene's objects in order; each part is built on an inactive entity and switched on
 /// once its fields are wired, so its first hooks see it complete.
 class Builder {
@@ -127,6 +158,14 @@ class Builder {
         zone_ = &zoneEntity.AddComponent<ProductZoneController>();
         objects_.Zone = zone_;
         zone_->SpawnTime_ = layout_.SpawnTime_;
+        zone_->TxtIncome_ = &IncomeText;
+        if (auto guestAnimation = Controller("guest")) {
+            zone_->GuestPrefab_ = [guestAnimation](engine::World& world, engine::Scene& scene) -> Entity& {
+                Entity& guest = FactoryPrefabs::Guest(world, scene);
+                GuestController::AddAnimation(guest, guestAnimation);
+                return guest;
+            };
+        }
         zone_->MovingObjGroup_ = &world_.CreateEntity("MovingGroup", &scene_);
         zone_->StarParent_ = zone_->MovingObjGroup_;
         BuildChef();
@@ -238,14 +277,57 @@ class Builder {
     }
 
     void BuildDesk() {
-        const GameplayLayout::CashDesk& desk = layout_.CashDesk_;
-        Entity& counter = Root("CashDesk", At(desk.Position_));
-        Sprite(counter, "CashDesk", kPropOrder);
-        Sprite(Child(counter, "Till", Vec3(-0.6f, 1.1f, 0)), "Till", kPropOrder + 1);
+        const GameplayLayout::CashDesk& layout = layout_.CashDesk_;
+        const Vec3 at = At(layout.Position_);
+        Entity& entity = Root("CashDesk", at);
+        entity.SetActive(false);
+        // The counter draws by the height of its foot: the chef and cashiers behind it go under
+        // it, the queue in front of it over it.
+        const int counterOrder = OrderByHeight(at.y);
+        Sprite(Child(entity, "Visual", Vec3::Zero()), "CashDesk", counterOrder);
+        auto& area = Trigger(entity, layout.ServiceArea_.Size_);
+        area.SetOffset(GameplayLayout::At(layout.ServiceArea_.Position_));
 
-        const Vec3 pileAt = At(desk.MoneyPile_.Position_);
+        auto& desk = entity.AddComponent<PayOffController>();
+        desk_ = &desk;
+        objects_.Desk = &desk;
+        zone_->PayOff_ = &desk;
+        assert(objects_.Nodes.DeskWaitingBox && "a checked walk graph names the desk's waiting box");
+        desk.WaitingBox_ = objects_.Nodes.DeskWaitingBox;
+        desk.WaitingBox_->FunctionalObject_ = &desk;
+        desk.DestroyArea_ = objects_.Nodes.Exit ? objects_.Nodes.Exit : objects_.Nodes.SpawnZone;
+        desk.CollectMoneyController_ = &BuildMoneyPile(layout.MoneyPile_);
+
+        for (size_t i = 0; i < layout.Tills_.size(); ++i) {
+            Entity& till = Child(entity, ("Till" + std::to_string(i)).c_str(), At(layout.Tills_[i]));
+            Sprite(Child(till, "Visual", Vec3::Zero()), "Till", counterOrder + 1);
+            auto controller = Controller("money_machine");
+            desk.ListMoneyMachine_.push_back(controller ? &till.AddComponent<engine::Animator>(controller)
+                                                        : nullptr);
+        }
+        // The timers are the desk's children, so the desk outlives what reads it.
+        const PayOffController* owner = &desk;
+        const auto [timer, order] = BuildServiceTimer(entity, "Timer", [owner] { return owner->RingFill(); });
+        desk.ObjTimer_ = timer;
+        desk.TxtProduct_ = order;
+        desk.ObjToast_ = &BuildToast(entity, "Toast", Vec3(0, 2.9f, 0), {"Too many guests!"});
+        for (size_t i = 0; i < layout.Seats_.size(); ++i)
+            desk.ListStaff_.push_back(BuildSeat(entity, layout, i));
+
+        desk.HardLockAll_ = &BuildBlocker(
+            "HardLockAll", at + Vec3(layout.ServiceArea_.Position_[0], layout.ServiceArea_.Position_[1], 0),
+            layout.ServiceArea_.Size_);
+        desk.HardLockUpgrade_ =
+            &BuildBlocker("HardLockUpgrade", At(layout.UpgradeArea_.Position_), layout.UpgradeArea_.Size_);
+        BuildDeskUpgradeArea(layout.UpgradeArea_, desk);
+        entity.SetActive(true);
+    }
+
+    CollectMoneyController& BuildMoneyPile(const GameplayLayout::Area& layout) {
+        const Vec3 pileAt = At(layout.Position_);
         // A mat under the pile; the pile's own entity holds nothing but bundles.
-        auto& mat = Sprite(Root("MoneyPileMat", pileAt), "White_Square", kPadOrder);
+        Entity& mat = Root("MoneyPileMat", pileAt);
+        auto& matSprite = Sprite(mat, "White_Square", kPadOrder);
         Entity& pile = Root("MoneyPile", pileAt);
         pile.SetActive(false);
         auto& money = pile.AddComponent<CollectMoneyController>();
@@ -253,14 +335,115 @@ class Builder {
         money.X0_ = -0.5f;
         money.Y0_ = -0.32f;
         money.FloorY_ = 0.08f;
-        auto& box = Trigger(pile, desk.MoneyPile_.Size_);
+        auto& box = Trigger(pile, layout.Size_);
         const Vec2 offset(money.X0_ * static_cast<float>(money.MaxItemsX_ - 1) * 0.5f, money.Y0_ * 0.5f);
         box.SetOffset(offset);
         mat.GetTransform().SetPosition(pileAt + Vec3(offset.x, offset.y, 0));
-        mat.SetSize(Vec2(desk.MoneyPile_.Size_[0], desk.MoneyPile_.Size_[1]));
-        mat.SetColor(engine::Color(0.16f, 0.45f, 0.22f, 0.35f));
+        matSprite.SetSize(Vec2(layout.Size_[0], layout.Size_[1]));
+        matSprite.SetColor(engine::Color(0.16f, 0.45f, 0.22f, 0.35f));
+        // The pile's sign at the mat's right end, so the spot reads as the money's even when empty.
+        Entity& sign = Child(mat, "Sign", Vec3(layout.Size_[0] * 0.5f + 0.6f, -0.25f, 0));
+        Sprite(sign, "Money_Pile", OrderByHeight(pileAt.y + offset.y - 0.25f));
         objects_.MoneyPile = &money;
         pile.SetActive(true);
+        return money;
+    }
+
+    /// A service timer: a bar whose fill follows `fill`, with the served guest's order above it.
+    /// Shown and moved over the served guest by its desk or seat.
+    std::pair<Entity*, engine::RichTextRenderer*> BuildServiceTimer(Entity& desk, const std::string& name,
+                                                                    std::function<float()> fill) {
+        constexpr float kWidth = 0.9f;
+        Entity& timer = Child(desk, name.c_str(), Vec3::Zero());
+        Entity& frame = Child(timer, "Frame", Vec3(0, 0.25f, 0));
+        Sprite(frame, "White_Square", kTimerOrder).SetSize(Vec2(kWidth + 0.06f, 0.18f));
+        frame.GetComponent<engine::SpriteRenderer>()->SetColor(engine::Color(0.1f, 0.07f, 0.16f, 0.85f));
+        Entity& bar = Child(frame, "Fill", Vec3::Zero());
+        auto& barSprite = Sprite(bar, "White_Square", kTimerOrder + 1);
+        barSprite.SetSize(Vec2(kWidth, 0.12f));
+        barSprite.SetColor(engine::Color::FromBytes(0xFD, 0xC9, 0x3A));
+        auto& fillBar = frame.AddComponent<WorldFillBar>();
+        fillBar.Source_ = std::move(fill);
+        fillBar.Fill_ = &bar;
+        fillBar.Width_ = kWidth;
+        Entity& orderNode = Child(timer, "Order", Vec3(0, 0.62f, 0));
+        auto& order = orderNode.AddComponent<engine::RichTextRenderer>();
+        order.SetFontSize(0.36f);
+        order.SetSortingOrder(kTimerOrder + 2);
+        timer.SetActive(false);
+        return {&timer, &order};
+    }
+
+    /// A stress toast: a speech bubble per text (children 0, 1, ...) under an animator whose
+    /// "Show" pops the whole toast in and "Hide" shrinks it away. Hidden until the desk shows it.
+    Entity& BuildToast(Entity& parent, const char* name, Vec3 local,
+                       std::initializer_list<const char*> texts) {
+        constexpr float kToastFont = 0.28f;
+        Entity& toast = Child(parent, name, local);
+        int n = 0;
+        for (const char* text : texts) {
+            Entity& bubble = Child(toast, ("Bubble" + std::to_string(n++)).c_str(), Vec3::Zero());
+            // About half an em per character, and a margin.
+            const float width = kToastFont * 0.55f * static_cast<float>(std::string(text).size()) + 0.4f;
+            Sprite(bubble, "White_Square", kTimerOrder + 10).SetSize(Vec2(width, kToastFont + 0.25f));
+            Entity& label = Child(bubble, "Text", Vec3::Zero());
+            Text(label, text, kToastFont, kTimerOrder + 11)
+                .SetColor(engine::Color::FromBytes(0x3A, 0x2A, 0x4A));
+            label.GetComponent<engine::TextRenderer>()->SetOutline(0);
+        }
+        if (auto controller = Controller("popup")) {
+            auto& animator = toast.AddComponent<engine::Animator>(controller);
+            animator.SetVisual(&toast.GetTransform());
+        }
+        toast.SetActive(false);
+        return toast;
+    }
+
+    ActivedStaff BuildSeat(Entity& desk, const GameplayLayout::CashDesk& layout, size_t i) {
+        const GameplayLayout::Seat& seat = layout.Seats_[i];
+        const std::string n = std::to_string(i);
+        ActivedStaff staff;
+        Entity& cashier = Child(desk, ("Cashier" + n).c_str(), At(seat.Position_));
+        cashier.GetTransform().SetLocalScale(Vec3(0.85f, 0.85f, 1));
+        auto& figure = Sprite(cashier, "Chef", OrderByHeight(cashier.GetTransform().Position().y));
+        // A light blue uniform tells a cashier from the player's chef.
+        figure.SetColor(engine::Color::FromBytes(0xE4, 0xF0, 0xFF));
+        staff.Staff_ = &cashier;
+        staff.MoneyMachine_ = desk_->ListMoneyMachine_[static_cast<size_t>(seat.Till_)];
+        PayOffController* owner = desk_;
+        const auto [timer, order] = BuildServiceTimer(
+            desk, "CashierTimer" + n, [owner, i] { return owner->ListStaff()[i].ProcessFill(); });
+        staff.ObjTimer_ = timer;
+        staff.TxtProduct_ = order;
+        staff.ObjToast_ =
+            &BuildToast(desk, ("CashierToast" + n).c_str(), At(seat.Position_) + Vec3(0, 2.0f, 0),
+                        {"Hurry up!", "So many guests..."});
+        return staff;
+    }
+
+    /// A tutorial blocker over an area: a dim plate with a lock, shown while the tutorial runs.
+    Entity& BuildBlocker(const std::string& name, Vec3 at, const std::vector<float>& size) {
+        Entity& blocker = Root(name, at);
+        auto& plate = Sprite(blocker, "White_Square", kPadOrder + 5);
+        plate.SetSize(Vec2(size[0], size[1]));
+        plate.SetColor(engine::Color(0.1f, 0.07f, 0.16f, 0.45f));
+        Sprite(Child(blocker, "Lock", Vec3::Zero()), "Lock", kPropTextOrder);
+        return blocker;
+    }
+
+    void BuildDeskUpgradeArea(const GameplayLayout::Area& layout, PayOffController& desk) {
+        const GameplayHud::DeskPanel panel = GameplayHud::BuildDeskPanel(world_, scene_);
+        zone_->DeskPanel_ = panel.Panel;
+        Entity& entity = Root("DeskUpgradeArea", At(layout.Position_));
+        entity.SetActive(false);
+        Sprite(entity, "Pad_Upgrade", kPadOrder).SetSize(Vec2(layout.Size_[0], layout.Size_[1]));
+        Trigger(entity, layout.Size_);
+        auto& area = entity.AddComponent<PayOffUpgradeArea>();
+        area.PayOffController_ = &desk;
+        area.ObjTutorial_ = panel.Pointer;
+        area.BtnUpCashierAmount_ = panel.HireButton;
+        objects_.DeskUpgradeArea = &area;
+        entity.SetActive(true);
     }
 
     template <typename Pad>
@@ -328,6 +511,7 @@ class Builder {
         Trigger(entity, layout.Size_);
         auto& shelf = entity.AddComponent<ShelfController>();
         shelf.ProductionID_ = k;
+        shelf.PayOffController_ = desk_;
         shelf.ItemGroup_ = &Child(entity, "Items", Vec3::Zero());
         shelf.ListProductPreset_ = Slots(at, layout.Slots_);
         shelf.TxtAmount_ = &Text(Child(entity, "Amount", Vec3(0, 1.75f, 0)), "0", 0.36f, kPropTextOrder);
@@ -368,12 +552,18 @@ class Builder {
         zone.MainShelf_ = &shelf;
         zone.Collider_ = &collider;
         zone.IsTutorial_ = line.IsTutorial_;
-        Entity& lock = Child(entity, "Lock", Vec3(0, 0.1f, 0));
-        Sprite(lock, "Lock", kPropOrder);
+        // The pad's art has an open padlock in its middle: the price, or the lock of a zone the
+        // star level does not offer yet, goes on a plate over it.
+        const Vec2 plate(std::min(area.Size_[0] * 0.68f, 1.4f), std::min(area.Size_[1] * 0.6f, 1.25f));
+        Entity& lock = Child(entity, "Lock", Vec3::Zero());
+        Plate(lock, plate, kPropTextOrder - 1);
+        Sprite(Child(lock, "Icon", Vec3::Zero()), "Lock", kPropTextOrder);
         zone.ObjLock_ = &lock;
-        Entity& price = Child(entity, "Price", Vec3(0, 0.05f, 0));
+        // The zone shows and hides the text's entity, and the plate with it.
+        Entity& price = Child(entity, "Price", Vec3::Zero());
+        Plate(price, plate, kPropTextOrder - 1);
         auto& text = price.AddComponent<engine::RichTextRenderer>();
-        text.SetFontSize(0.5f);
+        text.SetFontSize(0.42f);
         text.SetSortingOrder(kPropTextOrder);
         zone.TxtUnlockPrice_ = &text;
         entity.SetActive(true);
@@ -419,6 +609,7 @@ class Builder {
     const MapGraph& graph_;
     engine::AnimationLibrary animations_;
     ProductZoneController* zone_ = nullptr;
+    PayOffController* desk_ = nullptr;
     engine::Camera2D* camera_ = nullptr;
     PlayerRig::Chef chef_;
     GameplaySceneObjects objects_;

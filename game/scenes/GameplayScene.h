@@ -16,6 +16,8 @@ class BlenderController;
 class BlenderUnlockZone;
 class ChefController;
 class CollectMoneyController;
+class PayOffController;
+class PayOffUpgradeArea;
 class ProductZoneController;
 class ShelfController;
 class TriggerGiveIngredients;
@@ -37,6 +39,9 @@ struct GameplaySceneObjects {
     ProductZoneController* Zone = nullptr;
     ChefController* Chef = nullptr;
     CollectMoneyController* MoneyPile = nullptr;
+    /// The cash desk and the pad beside it that opens the desk's upgrade panel.
+    PayOffController* Desk = nullptr;
+    PayOffUpgradeArea* DeskUpgradeArea = nullptr;
     /// The walk graph's nodes (spawn zone, entry, waiting boxes, the desk's waiting box).
     MapGraph::Nodes Nodes;
     /// Lines 1, 2, 3 at index 0, 1, 2.

@@ -14,6 +14,7 @@
 #include "game/factory/TriggerGiveIngredients.h"
 #include "game/factory/TriggerTakeProducts.h"
 #include "game/guests/GuestController.h"
+#include "game/guests/PayOffController.h"
 #include "tests/scenario/GameplayFixture.h"
 
 namespace quill::test {
@@ -127,9 +128,10 @@ TEST_F(FactoryLineScenarioTest, AGuestTakesItsOrderFromTheStockedShelf) {
     EXPECT_EQ(line.Shelf->GetServicableAmount(), 4 - wanted);
     EXPECT_EQ(line.Shelf->GuestOnComing(), 0);
 
-    // No cash desk in this level yet: the guest walks out to the spawn zone and goes back to its pool.
-    ASSERT_TRUE(world.TickUntil([&] { return !guestEntity.ActiveSelf(); }, 70 * 40));
-    EXPECT_EQ(ProductZoneController::CurrentGuestAmount_, 50);
+    // It walks on to the cash desk and queues there until someone serves it.
+    ASSERT_TRUE(world.TickUntil([&] { return objects.Desk->QueueCount() == 1; }, 70 * 40));
+    EXPECT_TRUE(guestEntity.ActiveSelf());
+    EXPECT_EQ(ProductZoneController::CurrentGuestAmount_, 51);
     EXPECT_EQ(line.Shelf->ItemGroup_->GetTransform().ChildCount(), 4 - wanted);
 }
 

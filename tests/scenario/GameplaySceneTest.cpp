@@ -4,12 +4,17 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/anim/Animator.h"
 #include "engine/render/Camera2D.h"
+#include "engine/ui/RichTextRenderer.h"
 #include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRect.h"
 #include "game/core/ContentDir.h"
 #include "game/core/DataManager.h"
 #include "game/core/LevelConfig.h"
+#include "game/core/PlayerData.h"
 #include "game/factory/BlenderController.h"
 #include "game/factory/BlenderUnlockZone.h"
 #include "game/factory/ChefController.h"
@@ -20,6 +25,9 @@
 #include "game/factory/TriggerTakeProducts.h"
 #include "game/factory/TriggerUpgradeFunctionality.h"
 #include "game/guests/MapNode.h"
+#include "game/guests/PayOffController.h"
+#include "game/guests/PayOffUpgradeArea.h"
+#include "game/progression/UpgradePanelController.h"
 #include "tests/scenario/GameplayFixture.h"
 
 namespace quill::test {
@@ -71,6 +79,85 @@ TEST_F(GameplaySceneTest, TheShippedLayoutBuildsAWiredLevel) {
     EXPECT_NE(world->FindFirst<engine::Camera2D>(), nullptr);
 }
 
+TEST_F(GameplaySceneTest, TheCashDeskIsWiredIntoTheLevel) {
+    GameplaySceneObjects objects = Build();
+    world.Tick();
+    ASSERT_NE(objects.Desk, nullptr);
+    PayOffController& desk = *objects.Desk;
+    EXPECT_EQ(ProductZoneController::PayOff(), &desk);
+    for (const GameplaySceneObjects::Line& line : objects.Lines)
+        EXPECT_EQ(line.Shelf->PayOffController_, &desk);
+
+    // Guests queue at the graph's desk node, which leads them to this desk, and leave for the
+    // spawn zone; their pay goes onto the level's money pile.
+    ASSERT_EQ(desk.WaitingBox(), objects.Nodes.Find("CashDeskWaiting"));
+    EXPECT_EQ(desk.WaitingBox()->FunctionalObject(), &desk);
+    EXPECT_EQ(desk.DestroyArea_, objects.Zone->SpawnNode());
+    EXPECT_EQ(desk.CollectMoneyController_, objects.MoneyPile);
+
+    // Tills that ring, one seat per till (both hidden at staff level 0), the timer with the
+    // order text, the toast, and the tutorial blockers (a new player's: shown).
+    const GameplayLayout::CashDesk& deskLayout = layout.CashDesk_;
+    ASSERT_EQ(desk.ListMoneyMachine_.size(), deskLayout.Tills_.size());
+    for (engine::Animator* till : desk.ListMoneyMachine_) {
+        ASSERT_NE(till, nullptr);
+        EXPECT_TRUE(till->HasState("Active"));
+    }
+    ASSERT_GE(desk.ListStaff().size(), 2u);
+    for (size_t i = 0; i < desk.ListStaff().size(); ++i) {
+        const ActivedStaff& seat = desk.ListStaff()[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(seat.MoneyMachine_,
+                  desk.ListMoneyMachine_[static_cast<size_t>(deskLayout.Seats_[i].Till_)]);
+        ASSERT_NE(seat.Staff_, nullptr);
+        EXPECT_FALSE(seat.Staff_->ActiveSelf());
+        EXPECT_NE(seat.ObjTimer_, nullptr);
+        EXPECT_NE(seat.TxtProduct_, nullptr);
+        ASSERT_NE(seat.ObjToast_, nullptr);
+        EXPECT_GE(seat.ObjToast_->GetTransform().ChildCount(), 2u);
+    }
+    ASSERT_NE(desk.ObjTimer_, nullptr);
+    EXPECT_FALSE(desk.ObjTimer_->ActiveSelf());
+    EXPECT_NE(desk.TxtProduct_, nullptr);
+    ASSERT_NE(desk.ObjToast_, nullptr);
+    EXPECT_NE(desk.ObjToast_->GetComponent<engine::Animator>(), nullptr);
+    ASSERT_NE(desk.HardLockAll_, nullptr);
+    ASSERT_NE(desk.HardLockUpgrade_, nullptr);
+    EXPECT_TRUE(desk.HardLockAll_->ActiveSelf());
+    EXPECT_TRUE(desk.HardLockUpgrade_->ActiveSelf());
+    EXPECT_FLOAT_EQ(desk.TimeServicePlayer(),
+                    DataManager::CurrentLeveConfig().PayOffConfig().CurrentProcessDuration());
+
+    // The pad beside the desk opens the desk panel, whose hire button the tutorial points at.
+    ASSERT_NE(objects.DeskUpgradeArea, nullptr);
+    const PayOffUpgradeArea& area = *objects.DeskUpgradeArea;
+    EXPECT_EQ(area.PayOffController_, &desk);
+    ASSERT_NE(area.ObjTutorial_, nullptr);
+    EXPECT_GE(area.ObjTutorial_->ChildCount(), 3u);
+    EXPECT_NE(area.BtnUpCashierAmount_, nullptr);
+    ASSERT_NE(ProductZoneController::DeskPanel(), nullptr);
+    EXPECT_FALSE(ProductZoneController::DeskPanel()->IsShown());
+    objects.Chef->GetTransform().SetPosition(area.GetTransform().Position());
+    world.Tick(2);
+    EXPECT_TRUE(ProductZoneController::DeskPanel()->IsShown());
+    objects.Chef->GetTransform().SetPosition(engine::Vec3(0, -6.4f, 0));
+    world.Tick(2);
+    EXPECT_FALSE(ProductZoneController::DeskPanel()->IsShown());
+}
+
+TEST_F(GameplaySceneTest, AReturningPlayersCashiersAreSeatedAndTheBlockersGone) {
+    PlayerData::SetOnTutorial(1);
+    PlayerData::CurrentLevelUpdateData().PayOffStaffLevel_ = 1;
+    GameplaySceneObjects objects = Build();
+    world.Tick(2);
+    PayOffController& desk = *objects.Desk;
+    EXPECT_EQ(desk.CurrentStaffAmount(), 1);
+    EXPECT_TRUE(desk.ListStaff()[0].Staff_->ActiveSelf());
+    EXPECT_FALSE(desk.ListStaff()[1].Staff_->ActiveSelf());
+    EXPECT_FALSE(desk.HardLockAll_->ActiveSelf());
+    EXPECT_FALSE(desk.HardLockUpgrade_->ActiveSelf());
+}
+
 TEST_F(GameplaySceneTest, LayoutFaultsNameTheFileAndTheField) {
     struct Case {
         const char* field;
@@ -96,6 +183,21 @@ TEST_F(GameplaySceneTest, LayoutFaultsNameTheFileAndTheField) {
          [](GameplayLayout& l) { l.Floors_[0].Sprite_ = "Marble"; }},
         {"field _Lines[2]._IsTutorial: only one", [](GameplayLayout& l) { l.Lines_[2].IsTutorial_ = true; }},
         {"field _SpawnTime: must be more than 0", [](GameplayLayout& l) { l.SpawnTime_ = 0; }},
+        {"field _CashDesk._Tills: needs at least one", [](GameplayLayout& l) { l.CashDesk_.Tills_.clear(); }},
+        {"field _CashDesk._Tills[1]: needs two numbers",
+         [](GameplayLayout& l) { l.CashDesk_.Tills_[1] = {1}; }},
+        {"field _CashDesk._Seats: 2 tills need at least two seats",
+         [](GameplayLayout& l) { l.CashDesk_.Seats_.pop_back(); }},
+        {"field _CashDesk._Seats[1]._Till: no till 2",
+         [](GameplayLayout& l) { l.CashDesk_.Seats_[1].Till_ = 2; }},
+        {"field _CashDesk._ServiceArea._Size: width and height",
+         [](GameplayLayout& l) {
+             l.CashDesk_.ServiceArea_.Size_ = {0, 1};
+         }},
+        {"field _CashDesk._UpgradeArea._Position: (-20, 0) lies outside",
+         [](GameplayLayout& l) {
+             l.CashDesk_.UpgradeArea_.Position_ = {-20, 0};
+         }},
     };
     ASSERT_TRUE(GameplayLayout::Check("gameplay.json", layout).ok);
     for (const Case& c : cases) {
@@ -105,6 +207,116 @@ TEST_F(GameplaySceneTest, LayoutFaultsNameTheFileAndTheField) {
         EXPECT_FALSE(result.ok) << c.field;
         EXPECT_EQ(result.error.rfind(std::string("gameplay.json: ") + c.field, 0), 0u) << result.error;
     }
+}
+
+/// The whole road in the shipped level, driven as a player would: the chef pays line 1 open on
+/// its unlock zone, brings ingredients to the machine's pad, takes the products from the product
+/// pad, stocks the shelf, then stands behind the cash desk while guests come, buy and pay, and
+/// finally collects the money pile.
+class GameplayRoadTest : public GameplayFixture {
+  protected:
+    void SetUp() override {
+        PlayerData::SetOnTutorial(1);
+        objects = Build();
+        world.Tick();
+        chef = objects.Chef;
+        line = objects.Lines[0];
+    }
+
+    /// Puts the chef's body at `at`; the next physics step reports the trigger changes.
+    void StandAt(engine::Vec3 at) {
+        chef->GetTransform().SetPosition(at);
+        world.Tick(2);
+    }
+    void StandOn(const engine::Component& spot) { StandAt(spot.GetTransform().Position()); }
+
+    /// Ticks `seconds` of game time, noting every bundle the desk puts on the pile.
+    void Run(double seconds) {
+        const int frames = static_cast<int>(seconds / TestWorld::kFrame);
+        for (int i = 0; i < frames; ++i) {
+            world.Tick();
+            NotePays();
+        }
+    }
+    void NotePays() {
+        CollectMoneyController& pile = *objects.MoneyPile;
+        const engine::Transform& node = pile.GetTransform();
+        while (bundlesSeen < static_cast<int>(node.ChildCount())) {
+            // Bundles are named "M_" and their value; the newest is the last child.
+            const std::string& name = node.GetChild(static_cast<size_t>(bundlesSeen))->GetEntity().Name();
+            pays.push_back(std::stod(name.substr(2)));
+            ++bundlesSeen;
+        }
+    }
+
+    GameplaySceneObjects objects;
+    GameplaySceneObjects::Line line;
+    ChefController* chef = nullptr;
+    std::vector<double> pays;
+    int bundlesSeen = 0;
+};
+
+TEST_F(GameplayRoadTest, GuestsPayAtTheDeskAndThePileBecomesExactlyTheirPay) {
+    // Line 1 is paid open from the chef's money on its unlock zone.
+    const double startMoney = PlayerData::Money();
+    const double price = line.UnlockZone->UnlockPrice();
+    ASSERT_FALSE(line.Machine->OnActive());
+    StandOn(*line.UnlockZone);
+    ASSERT_TRUE(world.TickUntil([&] { return line.Machine->OnActive(); }, 700));
+    EXPECT_DOUBLE_EQ(PlayerData::Money(), startMoney - price);
+    EXPECT_TRUE(line.Machine->GetEntity().ActiveInHierarchy());
+
+    // Eighteen ingredients from the farm become six products on the machine, then in the chef's
+    // hands, then on the shelf.
+    constexpr int kStocked = 6;
+    chef->CollectedIngredients()[1] = 3 * kStocked;
+    chef->UpdateSlot();
+    chef->UpdateInventory();
+    StandOn(*line.IngredientPad);
+    ASSERT_TRUE(world.TickUntil([&] { return chef->CollectedIngredients()[1] == 0; }, 700));
+    ASSERT_TRUE(world.TickUntil([&] { return line.Machine->ProductionAmount() == kStocked; }, 70 * 60));
+    StandOn(*line.ProductPad);
+    ASSERT_TRUE(world.TickUntil([&] { return chef->CollectedProducts()[1] == kStocked; }, 700));
+    StandOn(*line.Shelf);
+    ASSERT_TRUE(world.TickUntil([&] { return chef->CollectedProducts()[1] == 0; }, 700));
+
+    // Behind the desk while guests come, buy the products and pay on their way out.
+    PayOffController& desk = *objects.Desk;
+    const GameplayLayout::Area& service = layout.CashDesk_.ServiceArea_;
+    StandAt(desk.GetTransform().Position() + engine::Vec3(service.Position_[0], service.Position_[1], 0));
+    ASSERT_TRUE(desk.ChefInside());
+    ASSERT_GT(ProductZoneController::GuestAmount_, 0) << "guests come once line 1 is open";
+    const double income = DataManager::CurrentLeveConfig().Machine(1).CurrentIncome();
+    Run(90);
+    EXPECT_EQ(line.Shelf->GetServicableAmount(), 0) << "every product was sold";
+    ASSERT_GE(pays.size(), 2u);
+    double paid = 0;
+    int sold = 0;
+    for (double pay : pays) {
+        // One to three products each, at the line's income.
+        const int products = static_cast<int>(pay / income);
+        EXPECT_DOUBLE_EQ(pay, products * income);
+        EXPECT_GE(products, 1);
+        EXPECT_LE(products, 3);
+        sold += products;
+        paid += pay;
+    }
+    // A guest pays once it holds all it asked for: the last one served may still wait for up to
+    // two more.
+    EXPECT_LE(sold, kStocked);
+    EXPECT_GE(sold, kStocked - 2);
+    EXPECT_EQ(objects.MoneyPile->Amount(), static_cast<int>(pays.size()));
+    EXPECT_DOUBLE_EQ(PlayerData::Money(), startMoney - price) << "the money waits on the pile";
+
+    // On the pile, bundle by bundle, then off it: exactly the guests' pay, and saved.
+    const double before = PlayerData::Money();
+    StandOn(*objects.MoneyPile);
+    Run(3);
+    EXPECT_EQ(objects.MoneyPile->Amount(), 0);
+    StandAt(engine::Vec3(0, -6.4f, 0));
+    EXPECT_DOUBLE_EQ(PlayerData::Money(), before + paid);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "no next hop"), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "walk graph"), 0);
 }
 
 /// A content folder of its own, holding only a layout file with the given text.
