@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/combat/EnemyZone.h"
@@ -33,19 +34,27 @@ class ProductZoneControllerTest : public ProductZoneFixture {
     }
 };
 
-/// Counts how often each callback list calls it.
-class ListCounter : public engine::Component {
-  public:
+/// How often each callback list called a `ListCounter`; kept outside the component so that it
+/// can still be read once the component is destroyed.
+struct ListCounts {
     int frames = 0;
     int steps = 0;
     int seconds = 0;
-    void Frame() { ++frames; }
-    void Step() { ++steps; }
-    void Second() { ++seconds; }
+};
+
+/// Counts how often each callback list calls it.
+class ListCounter : public engine::Component {
+  public:
+    ListCounts* counts = nullptr;
+    void Frame() { ++counts->frames; }
+    void Step() { ++counts->steps; }
+    void Second() { ++counts->seconds; }
 };
 
 TEST_F(ProductZoneControllerTest, CallbackListsRunEveryFrameEveryStepAndEveryRealSecond) {
+    ListCounts counts;
     auto& counter = world->CreateEntity("Counter").AddComponent<ListCounter>();
+    counter.counts = &counts;
     ProductZoneController::LoopAction_.Add(counter, &ListCounter::Frame);
     ProductZoneController::FixLoopAction_.Add(counter, &ListCounter::Step);
     ProductZoneController::OneSecLoopAction_.Add(counter, &ListCounter::Second);
@@ -54,15 +63,15 @@ TEST_F(ProductZoneControllerTest, CallbackListsRunEveryFrameEveryStepAndEveryRea
     world->GetTime().SetTimeScale(0.5f);
     const uint64_t stepsBefore = Steps();
     const int frames = world.TickSeconds(2.05);
-    EXPECT_EQ(counter.frames, frames);
-    EXPECT_EQ(counter.steps, static_cast<int>(Steps() - stepsBefore));
-    EXPECT_NEAR(counter.steps, 51, 1);  // 1.025 s of game time
-    EXPECT_EQ(counter.seconds, 2);
+    EXPECT_EQ(counts.frames, frames);
+    EXPECT_EQ(counts.steps, static_cast<int>(Steps() - stepsBefore));
+    EXPECT_NEAR(counts.steps, 51, 1);  // 1.025 s of game time
+    EXPECT_EQ(counts.seconds, 2);
 
     // A destroyed member is dropped, never called.
     counter.GetEntity().Destroy();
     world.TickSeconds(1.1);
-    EXPECT_EQ(counter.seconds, 2);
+    EXPECT_EQ(counts.seconds, 2);
     EXPECT_EQ(ProductZoneController::OneSecLoopAction_.Count(), 0);
 }
 
@@ -218,6 +227,8 @@ TEST_F(ProductZoneControllerTest, TheRewardStarFliesOutThenToTheIconAndRefreshes
     std::vector<engine::SpriteRenderer*> sprites = world->FindAll<engine::SpriteRenderer>();
     ASSERT_EQ(sprites.size(), before + 1);
     engine::Entity& star = sprites.back()->GetEntity();
+    // The star is destroyed on arrival, so the end of the flight is read through a weak handle.
+    const engine::WeakRef<engine::Entity> held(&star);
     EXPECT_EQ(sprites.back()->SpriteName(), "Star");
 
     // Out to a turn point one unit away on the left, within 75 degrees of straight left.
@@ -233,7 +244,7 @@ TEST_F(ProductZoneControllerTest, TheRewardStarFliesOutThenToTheIconAndRefreshes
     EXPECT_FALSE(star.IsDestroyRequested());
     world.TickSeconds(0.7);
     EXPECT_EQ(zone->Txt_Star_->Text(), "2/4");
-    EXPECT_TRUE(star.IsDestroyRequested());
+    EXPECT_FALSE(held);
 }
 
 TEST_F(ProductZoneControllerTest, ANewPlayerStartsWithTheJoystickLocked) {
