@@ -133,7 +133,8 @@ class LayoutChecker {
                             engine::Format("line {0} must have the id {1}, got {2}", i, i + 1, line.Id_));
             }
             if (!CheckMachine(line.Machine_) || !CheckShelf(line.Shelf_) ||
-                !CheckArea("_UnlockZone", line.UnlockZone_, true)) {
+                !CheckArea("_UnlockZone", line.UnlockZone_, true) || !CheckArea("_FarmZone", line.FarmZone_, true) ||
+                !CheckArea("_FarmUnlock", line.FarmUnlock_, true)) {
                 return false;
             }
             tutorials += line.IsTutorial_ ? 1 : 0;

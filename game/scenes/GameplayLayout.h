@@ -98,7 +98,10 @@ struct GameplayLayout {
         Machine Machine_;
         Shelf Shelf_;
         Area UnlockZone_;
-        /// The zone the tutorial pays open.
+        /// The line's farm zone (where its ingredients are gathered) and the pad that opens it.
+        Area FarmZone_;
+        Area FarmUnlock_;
+        /// The machine and farm zone the tutorial pays open.
         bool IsTutorial_ = false;
 
         template <class V>
@@ -107,6 +110,8 @@ struct GameplayLayout {
             v("_Machine", Machine_);
             v("_Shelf", Shelf_);
             v("_UnlockZone", UnlockZone_);
+            v("_FarmZone", FarmZone_);
+            v("_FarmUnlock", FarmUnlock_);
             v("_IsTutorial", IsTutorial_);
         }
     };

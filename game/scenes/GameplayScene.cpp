@@ -22,6 +22,7 @@
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/RichTextRenderer.h"
 #include "game/combat/PlayerController.h"
+#include "game/combat/FarmZoneRig.h"
 #include "game/combat/PlayerRig.h"
 #include "game/core/ContentDir.h"
 #include "game/core/DataManager.h"
@@ -579,9 +580,21 @@ class Builder {
         line.CookArea_ = &machine;
         line.ShopArea_ = &shelf;
         unlockZone = &BuildUnlockZone(k, layout, machine, shelf);
+        BuildFarmZone(k, layout);
         out.Machine = &machine;
         out.Shelf = &shelf;
         out.UnlockZone = unlockZone;
+    }
+
+    /// The line's farm zone, where its ingredients are gathered, and the pad that pays it open.
+    void BuildFarmZone(int k, const GameplayLayout::Line& layout) {
+        FarmZoneRig::Options options;
+        options.IsTutorial = layout.IsTutorial_;
+        options.PadSize = GameplayLayout::At(layout.FarmUnlock_.Size_);
+        const FarmZoneRig::Zone farm =
+            FarmZoneRig::Build(world_, scene_, k, At(layout.FarmZone_.Position_), GameplayLayout::At(layout.FarmZone_.Size_),
+                               At(layout.FarmUnlock_.Position_), options);
+        FarmZoneRig::Wire(*zone_, k, farm);
     }
 
     void BuildTutorialAndPanels() {
