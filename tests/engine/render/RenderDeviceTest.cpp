@@ -154,7 +154,8 @@ TEST(SdlRenderDevice, HalfFlashBlendsTowardsWhite) {
     draw.flash = 0.5f;
     device->BeginFrame(Color::Black());
     device->DrawSprite(draw);
-    const uint8_t* p = device->ReadPixels().At(4, 4);
+    const Image pixels = device->ReadPixels();
+    const uint8_t* p = pixels.At(4, 4);
     EXPECT_NEAR(p[0], 128, 3);
     EXPECT_NEAR(p[2], 228, 3);
 }
