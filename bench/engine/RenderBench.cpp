@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/HeadlessRenderDevice.h"
+#include "engine/render/RasterRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SpriteAtlas.h"
@@ -122,8 +125,7 @@ BENCHMARK(BM_SoftwareFrameOf1000SpritesAtlasAtScreenScale)->Unit(benchmark::kMic
 
 /// A world of 1,000 sprite renderers: the render system's work per frame (transforms, culling,
 /// sorting by layer and order), drawn on the software target or on the headless device.
-void RenderSystemFrame(benchmark::State& state, engine::RenderDevice& device) {
-    engine::World world;
+void FillSpriteWorld(engine::World& world, engine::RenderDevice& device) {
     auto& system = world.Service<engine::RenderSystem>();
     system.SetDevice(&device);
     auto& camera = world.CreateEntity("Camera").AddComponent<engine::Camera2D>();
@@ -137,6 +139,11 @@ void RenderSystemFrame(benchmark::State& state, engine::RenderDevice& device) {
         sprite.SetSortingOrder(4000 - static_cast<int>(y * 100));
     }
     world.Tick(1.0f / 70);
+}
+
+void RenderSystemFrame(benchmark::State& state, engine::RenderDevice& device) {
+    engine::World world;
+    FillSpriteWorld(world, device);
     for (auto _ : state) world.Tick(1.0f / 70);
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
 }
@@ -150,6 +157,96 @@ void BM_RenderSystem1000SpritesSoftware(benchmark::State& state) {
     RenderSystemFrame(state, *device);
 }
 BENCHMARK(BM_RenderSystem1000SpritesSoftware)->Unit(benchmark::kMicrosecond);
+
+/// Our own CPU renderer (RasterRenderDevice) on the same scenes. The argument is the number of
+/// painting threads; 0 is the device's default, min(4, hardware threads). Frames per second are
+/// counted on the wall clock: Google Benchmark's rates divide by the main thread's CPU time,
+/// which leaves out the time it waits for the other painters.
+std::unique_ptr<engine::RasterRenderDevice> RasterTarget(benchmark::State& state) {
+    engine::RasterRenderOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.threads = static_cast<int>(state.range(0));
+    auto device = engine::RasterRenderDevice::Create(options);
+    if (device) state.SetLabel(std::to_string(device->Threads()) + " threads");
+    return device;
+}
+
+/// Runs `frame` for every iteration and reports frames per wall-clock second.
+template <typename Frame>
+void RunFrames(benchmark::State& state, Frame frame) {
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) frame();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    state.counters["fps"] = static_cast<double>(state.iterations()) / spent.count();
+}
+
+void DrawFrame(engine::RenderDevice& device, const std::vector<engine::SpriteDraw>& draws, engine::Color clear) {
+    device.BeginFrame(clear);
+    for (const engine::SpriteDraw& d : draws) device.DrawSprite(d);
+    device.EndFrame();
+    benchmark::DoNotOptimize(device.FrameCounts().sprites);
+}
+
+void BM_RasterFrameOf1000Sprites(benchmark::State& state) {
+    auto device = RasterTarget(state);
+    if (!device) {
+        state.SkipWithError("no raster device");
+        return;
+    }
+    const std::vector<engine::SpriteDraw> draws = SceneDraws(engine::SpriteAtlas::Default().Texture(*device));
+    RunFrames(state, [&] { DrawFrame(*device, draws, engine::Color::FromBytes(0x8A, 0xCB, 0x5A)); });
+}
+BENCHMARK(BM_RasterFrameOf1000Sprites)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+/// The frame without rotations or mirroring, drawn at atlas size.
+void BM_RasterFrameOf1000UnscaledSprites(benchmark::State& state) {
+    auto device = RasterTarget(state);
+    if (!device) {
+        state.SkipWithError("no raster device");
+        return;
+    }
+    std::vector<engine::SpriteDraw> draws = SceneDraws(engine::SpriteAtlas::Default().Texture(*device));
+    for (engine::SpriteDraw& d : draws) {
+        d.rotation = 0;
+        d.flipX = false;
+        d.dest.width = static_cast<float>(d.source.width);
+        d.dest.height = static_cast<float>(d.source.height);
+    }
+    RunFrames(state, [&] { DrawFrame(*device, draws, engine::Color::Black()); });
+}
+BENCHMARK(BM_RasterFrameOf1000UnscaledSprites)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+/// The game-size frame with the atlas painted at the screen's pixels per unit: no scaling.
+void BM_RasterFrameOf1000SpritesAtlasAtScreenScale(benchmark::State& state) {
+    auto device = RasterTarget(state);
+    if (!device) {
+        state.SkipWithError("no raster device");
+        return;
+    }
+    const engine::SpriteAtlas atlas(kPixelsPerUnit);
+    std::vector<engine::SpriteDraw> draws = SceneDraws(atlas.Texture(*device));
+    for (size_t i = 0; i < draws.size(); ++i) {
+        draws[i].source = atlas.Find(kMix[i % std::size(kMix)]).region;
+        draws[i].dest.width = static_cast<float>(draws[i].source.width);
+        draws[i].dest.height = static_cast<float>(draws[i].source.height);
+    }
+    RunFrames(state, [&] { DrawFrame(*device, draws, engine::Color::Black()); });
+}
+BENCHMARK(BM_RasterFrameOf1000SpritesAtlasAtScreenScale)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
+/// Through World and RenderSystem, as BM_RenderSystem1000SpritesSoftware.
+void BM_RasterRenderSystem1000Sprites(benchmark::State& state) {
+    auto device = RasterTarget(state);
+    if (!device) {
+        state.SkipWithError("no raster device");
+        return;
+    }
+    engine::World world;
+    FillSpriteWorld(world, *device);
+    RunFrames(state, [&] { world.Tick(1.0f / 70); });
+}
+BENCHMARK(BM_RasterRenderSystem1000Sprites)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 void BM_RenderSystem1000SpritesHeadless(benchmark::State& state) {
     engine::HeadlessRenderDevice device({1280, 720});

@@ -1,0 +1,270 @@
+#include "engine/render/RasterDrawList.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "engine/render/RasterPainter.h"
+
+namespace engine {
+
+namespace {
+constexpr double kFixedOne = 65536.0;
+
+float Clamp01(float v) {
+    return v < 0 ? 0 : v > 1 ? 1 : v;
+}
+
+uint32_t Factor(double v) {
+    return static_cast<uint32_t>(std::lround(v * 256.0));
+}
+
+/// The pixels whose centres lie in [from, from + length), clipped to [0, limit): the first and one past the
+/// last.
+std::pair<int, int> PixelRange(double from, double length, int limit) {
+    const double first = std::max(std::ceil(from - 0.5), 0.0);
+    const double last = std::min(std::ceil(from + length - 0.5), static_cast<double>(limit));
+    if (!(first < last)) return {0, 0};
+    return {static_cast<int>(first), static_cast<int>(last)};
+}
+
+PixelRect ClipToTexture(const PixelRect& source, const RasterTexture& texture) {
+    const int x0 = std::max(source.x, 0), y0 = std::max(source.y, 0);
+    const int x1 = std::min(source.x + source.width, texture.Width());
+    const int y1 = std::min(source.y + source.height, texture.Height());
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+bool IsUnrotated(float degrees) {
+    return std::fmod(degrees, 360.0f) == 0;
+}
+}  // namespace
+
+RasterTint RasterTint::Of(Color color, float flash) {
+    const double alpha = Clamp01(color.a);
+    const double keep = 1.0 - Clamp01(flash);
+    // The colour part never exceeds what alpha allows, so premultiplied pixels stay valid.
+    RasterTint t;
+    t.a = Factor(alpha);
+    const double colourPart = keep * alpha * 256.0;
+    const uint32_t kept = static_cast<uint32_t>(std::lround(colourPart));
+    t.white = t.a - kept;
+    t.r = static_cast<uint32_t>(std::lround(colourPart * Clamp01(color.r)));
+    t.g = static_cast<uint32_t>(std::lround(colourPart * Clamp01(color.g)));
+    t.b = static_cast<uint32_t>(std::lround(colourPart * Clamp01(color.b)));
+    return t;
+}
+
+void RasterDrawList::Reset(int width, int height) {
+    width_ = width;
+    height_ = height;
+    commands_.clear();
+    clears_.clear();
+    sprites_.clear();
+    rotated_.clear();
+    rects_.clear();
+    triangles_.clear();
+}
+
+void RasterDrawList::AddClear(uint32_t color) {
+    commands_.push_back({Kind::Clear, static_cast<uint32_t>(clears_.size()), 0, height_});
+    clears_.push_back(color);
+}
+
+void RasterDrawList::AddSprite(const RasterTexture& texture, const SpriteDraw& draw) {
+    const PixelRect source = ClipToTexture(draw.source, texture);
+    if (source.Empty() || !(draw.dest.width > 0) || !(draw.dest.height > 0)) return;
+    const RasterTint tint = RasterTint::Of(draw.color, draw.flash);
+    if (tint.a == 0) return;
+    if (!IsUnrotated(draw.rotation)) {
+        AddRotated(texture, draw, source, tint);
+        return;
+    }
+    const auto [x0, x1] = PixelRange(draw.dest.x, draw.dest.width, width_);
+    const auto [y0, y1] = PixelRange(draw.dest.y, draw.dest.height, height_);
+    if (x0 >= x1 || y0 >= y1) return;
+    Sprite s;
+    s.texture = &texture;
+    s.spans = &texture.SpansOf(source);
+    s.source = source;
+    s.x0 = x0;
+    s.x1 = x1;
+    s.y0 = y0;
+    s.y1 = y1;
+    // Steps round down, so sampling never runs past the region's last texel.
+    const double scaleX = source.width / static_cast<double>(draw.dest.width);
+    const double scaleY = source.height / static_cast<double>(draw.dest.height);
+    s.du = static_cast<int64_t>(scaleX * kFixedOne);
+    s.dv = static_cast<int64_t>(scaleY * kFixedOne);
+    s.u0 = static_cast<int64_t>((x0 + 0.5 - draw.dest.x) * scaleX * kFixedOne);
+    s.v0 = static_cast<int64_t>((y0 + 0.5 - draw.dest.y) * scaleY * kFixedOne);
+    s.flipX = draw.flipX;
+    s.flipY = draw.flipY;
+    s.tint = tint;
+    commands_.push_back({Kind::Sprite, static_cast<uint32_t>(sprites_.size()), y0, y1});
+    sprites_.push_back(s);
+}
+
+void RasterDrawList::AddRotated(const RasterTexture& texture, const SpriteDraw& draw, const PixelRect& source,
+                                const RasterTint& tint) {
+    const double radians = static_cast<double>(draw.rotation) * 3.14159265358979323846 / 180.0;
+    const double c = std::cos(radians), s = std::sin(radians);
+    const double ox = draw.dest.x + draw.pivot.x, oy = draw.dest.y + draw.pivot.y;
+    // Corners turn clockwise on screen (y down) about the pivot.
+    double minX = 1e300, maxX = -1e300, minY = 1e300, maxY = -1e300;
+    for (const auto& [lx, ly] : {std::pair<double, double>{0, 0},
+                                 {draw.dest.width, 0},
+                                 {0, draw.dest.height},
+                                 {draw.dest.width, draw.dest.height}}) {
+        const double dx = lx - draw.pivot.x, dy = ly - draw.pivot.y;
+        const double x = ox + dx * c - dy * s, y = oy + dx * s + dy * c;
+        minX = std::min(minX, x);
+        maxX = std::max(maxX, x);
+        minY = std::min(minY, y);
+        maxY = std::max(maxY, y);
+    }
+    const auto [x0, x1] = PixelRange(minX, maxX - minX, width_);
+    const auto [y0, y1] = PixelRange(minY, maxY - minY, height_);
+    if (x0 >= x1 || y0 >= y1) return;
+    Rotated r;
+    r.texture = &texture;
+    r.source = source;
+    r.x0 = x0;
+    r.x1 = x1;
+    r.y0 = y0;
+    r.y1 = y1;
+    // The inverse turn takes a screen point back to the sprite's own pixels, then to texels:
+    // u = uc + ux * x + uy * y at the pixel centre (x, y), v likewise.
+    const double kx = source.width / static_cast<double>(draw.dest.width);
+    const double ky = source.height / static_cast<double>(draw.dest.height);
+    const double ux = c * kx, uy = s * kx, uc = (draw.pivot.x - c * ox - s * oy) * kx;
+    const double vx = -s * ky, vy = c * ky, vc = (draw.pivot.y + s * ox - c * oy) * ky;
+    // Pixel (x, y) has its centre at (x + 0.5, y + 0.5).
+    r.u0 = static_cast<int64_t>(std::floor((uc + 0.5 * (ux + uy)) * kFixedOne));
+    r.v0 = static_cast<int64_t>(std::floor((vc + 0.5 * (vx + vy)) * kFixedOne));
+    r.du = std::llround(ux * kFixedOne);
+    r.duy = std::llround(uy * kFixedOne);
+    r.dv = std::llround(vx * kFixedOne);
+    r.dvy = std::llround(vy * kFixedOne);
+    // Solving 0 <= uc + ux * xc + uy * yc < width for the centre xc, row by row.
+    constexpr double kFlat = 1e-9;
+    r.uFlat = std::abs(ux) < kFlat;
+    if (!r.uFlat) {
+        r.uLow = -(uc + 0.5 * uy) / ux;
+        r.uLowY = -uy / ux;
+        r.uWidth = source.width / ux;
+    }
+    r.vFlat = std::abs(vx) < kFlat;
+    if (!r.vFlat) {
+        r.vLow = -(vc + 0.5 * vy) / vx;
+        r.vLowY = -vy / vx;
+        r.vHeight = source.height / vx;
+    }
+    r.flipX = draw.flipX;
+    r.flipY = draw.flipY;
+    r.tint = tint;
+    commands_.push_back({Kind::Rotated, static_cast<uint32_t>(rotated_.size()), y0, y1});
+    rotated_.push_back(r);
+}
+
+void RasterDrawList::AddRect(const Rect& rect, Color color) {
+    const uint8_t rgba[4] = {Color::ToByte(color.r), Color::ToByte(color.g), Color::ToByte(color.b),
+                             Color::ToByte(color.a)};
+    if (rgba[3] == 0 || !(rect.width > 0) || !(rect.height > 0)) return;
+    const auto [x0, x1] = PixelRange(rect.x, rect.width, width_);
+    const auto [y0, y1] = PixelRange(rect.y, rect.height, height_);
+    if (x0 >= x1 || y0 >= y1) return;
+    commands_.push_back({Kind::Rect, static_cast<uint32_t>(rects_.size()), y0, y1});
+    rects_.push_back({x0, x1, y0, y1, RasterTexture::Premultiply(rgba)});
+}
+
+void RasterDrawList::AddTriangles(const RasterTexture* texture, const std::vector<Vertex>& vertices) {
+    for (size_t i = 0; i + 2 < vertices.size(); i += 3) AddTriangle(texture, &vertices[i]);
+}
+
+void RasterDrawList::AddTriangle(const RasterTexture* texture, const Vertex* v) {
+    const Vertex* c[3] = {&v[0], &v[1], &v[2]};
+    // Corners sorted by y, then x: triangles sharing an edge then see it from the same end, so
+    // they agree exactly on which pixels lie on either side of it.
+    std::sort(c, c + 3, [](const Vertex* a, const Vertex* b) {
+        return a->position.y < b->position.y ||
+               (a->position.y == b->position.y && a->position.x < b->position.x);
+    });
+    const Vec2 p0 = c[0]->position, p1 = c[1]->position, p2 = c[2]->position;
+    const float det = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
+    if (!(std::abs(det) > 1e-6f)) return;
+    const auto [y0, y1] = PixelRange(p0.y, p2.y - p0.y, height_);
+    if (y0 >= y1) return;
+    Triangle t;
+    t.texture = texture;
+    t.corner[0] = p0;
+    t.corner[1] = p1;
+    t.corner[2] = p2;
+    t.y0 = y0;
+    t.y1 = y1;
+    const float tw = texture ? static_cast<float>(texture->Width()) : 0.0f;
+    const float th = texture ? static_cast<float>(texture->Height()) : 0.0f;
+    auto attribute = [&](int corner, int which) {
+        const Vertex& x = *c[corner];
+        switch (which) {
+            case 0:
+                return x.uv.x * tw;
+            case 1:
+                return x.uv.y * th;
+            case 2:
+                return Clamp01(x.color.r);
+            case 3:
+                return Clamp01(x.color.g);
+            case 4:
+                return Clamp01(x.color.b);
+            default:
+                return Clamp01(x.color.a);
+        }
+    };
+    for (int k = 0; k < 6; ++k) {
+        const float a0 = attribute(0, k), d1 = attribute(1, k) - a0, d2 = attribute(2, k) - a0;
+        const float ax = (d1 * (p2.y - p0.y) - d2 * (p1.y - p0.y)) / det;
+        const float ay = (d2 * (p1.x - p0.x) - d1 * (p2.x - p0.x)) / det;
+        t.plane[k][0] = a0 - ax * p0.x - ay * p0.y;
+        t.plane[k][1] = ax;
+        t.plane[k][2] = ay;
+    }
+    t.uniform = c[0]->color == c[1]->color && c[0]->color == c[2]->color;
+    if (t.uniform) {
+        const Color k = c[0]->color;
+        const uint8_t rgba[4] = {Color::ToByte(k.r), Color::ToByte(k.g), Color::ToByte(k.b),
+                                 Color::ToByte(k.a)};
+        if (rgba[3] == 0) return;
+        t.color = RasterTexture::Premultiply(rgba);
+        t.tint = RasterTint::Of(k, 0);
+    }
+    commands_.push_back({Kind::Triangle, static_cast<uint32_t>(triangles_.size()), y0, y1});
+    triangles_.push_back(t);
+}
+
+void RasterDrawList::Paint(uint32_t* target, int rowBegin, int rowEnd, size_t from, size_t to) const {
+    const RasterPainter painter(target, width_, rowBegin, rowEnd);
+    for (size_t i = from; i < to; ++i) {
+        const Command& command = commands_[i];
+        if (command.y1 <= rowBegin || command.y0 >= rowEnd) continue;
+        switch (command.kind) {
+            case Kind::Clear:
+                painter.Clear(clears_[command.index]);
+                break;
+            case Kind::Sprite:
+                painter.Paint(sprites_[command.index]);
+                break;
+            case Kind::Rotated:
+                painter.Paint(rotated_[command.index]);
+                break;
+            case Kind::Rect:
+                painter.Paint(rects_[command.index]);
+                break;
+            case Kind::Triangle:
+                painter.Paint(triangles_[command.index]);
+                break;
+        }
+    }
+}
+
+}  // namespace engine

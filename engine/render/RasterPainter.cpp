@@ -1,0 +1,479 @@
+#include "engine/render/RasterPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <utility>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#define QUILL_RASTER_SSE2 1
+#endif
+
+namespace engine {
+
+namespace {
+using Run = RasterTexture::Run;
+
+// Pixel arithmetic. The four-pixel (SSE2) forms compute exactly what the one-pixel forms do,
+// so which form paints a pixel never shows.
+
+/// Premultiplied source over destination, two channels at a time in one 32-bit multiply, each
+/// product divided by 255 with rounding: an opaque frame stays exactly opaque, an opaque source
+/// replaces the destination and a transparent one leaves it as it is.
+inline uint32_t Over(uint32_t s, uint32_t d) {
+    const uint32_t k = 255 - (s >> 24);
+    uint32_t rb = (d & 0x00FF00FFu) * k + 0x00800080u;
+    rb = ((rb + ((rb >> 8) & 0x00FF00FFu)) >> 8) & 0x00FF00FFu;
+    uint32_t ag = ((d >> 8) & 0x00FF00FFu) * k + 0x00800080u;
+    ag = (ag + ((ag >> 8) & 0x00FF00FFu)) & 0xFF00FF00u;
+    return s + rb + ag;
+}
+
+inline uint32_t Apply(uint32_t p, const RasterTint& t) {
+    const uint32_t a = p >> 24, r = (p >> 16) & 255u, g = (p >> 8) & 255u, b = p & 255u;
+    const uint32_t w = a * t.white;
+    return (a * t.a >> 8) << 24 | ((r * t.r + w) >> 8) << 16 | ((g * t.g + w) >> 8) << 8 |
+           ((b * t.b + w) >> 8);
+}
+
+/// How a sprite's texels reach the target: copied (no tint), tinted but still opaque where the
+/// texel is, or everything blended (the tint fades the sprite).
+enum class Mode { Copy, OpaqueTint, Blend };
+
+Mode ModeOf(const RasterTint& tint) {
+    return tint.Identity() ? Mode::Copy : tint.KeepsOpaque() ? Mode::OpaqueTint : Mode::Blend;
+}
+
+/// A tint in the forms both pixel paths use.
+struct Shader {
+    RasterTint tint;
+#if QUILL_RASTER_SSE2
+    __m128i factors;  ///< b, g, r, a factors of two pixels, 16 bits each
+    __m128i white;    ///< white, white, white, 0 of two pixels
+#endif
+
+    explicit Shader(const RasterTint& t) : tint(t) {
+#if QUILL_RASTER_SSE2
+        const auto f = [](uint32_t v) { return static_cast<short>(v); };
+        factors = _mm_setr_epi16(f(t.b), f(t.g), f(t.r), f(t.a), f(t.b), f(t.g), f(t.r), f(t.a));
+        white = _mm_setr_epi16(f(t.white), f(t.white), f(t.white), 0, f(t.white), f(t.white), f(t.white), 0);
+#endif
+    }
+};
+
+template <Mode kMode>
+inline uint32_t Shade(uint32_t texel, const Shader& shader) {
+    if constexpr (kMode == Mode::Copy) {
+        return texel;
+    } else {
+        return Apply(texel, shader.tint);
+    }
+}
+
+#if QUILL_RASTER_SSE2
+inline __m128i Over4(__m128i s, __m128i d) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i k = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(s, 24));
+    k = _mm_or_si128(k, _mm_slli_epi32(k, 16));
+    const __m128i kLow = _mm_unpacklo_epi32(k, k), kHigh = _mm_unpackhi_epi32(k, k);
+    const __m128i half = _mm_set1_epi16(128);
+    __m128i low = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), kLow), half);
+    __m128i high = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), kHigh), half);
+    low = _mm_srli_epi16(_mm_add_epi16(low, _mm_srli_epi16(low, 8)), 8);
+    high = _mm_srli_epi16(_mm_add_epi16(high, _mm_srli_epi16(high, 8)), 8);
+    return _mm_add_epi8(s, _mm_packus_epi16(low, high));
+}
+
+inline __m128i Apply4(__m128i p, const Shader& shader) {
+    const __m128i zero = _mm_setzero_si128();
+    const auto half = [&](__m128i c) {
+        const __m128i alpha =
+            _mm_shufflehi_epi16(_mm_shufflelo_epi16(c, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m128i sum =
+            _mm_add_epi16(_mm_mullo_epi16(c, shader.factors), _mm_mullo_epi16(alpha, shader.white));
+        return _mm_srli_epi16(sum, 8);
+    };
+    return _mm_packus_epi16(half(_mm_unpacklo_epi8(p, zero)), half(_mm_unpackhi_epi8(p, zero)));
+}
+
+template <Mode kMode>
+inline __m128i Shade4(__m128i texels, const Shader& shader) {
+    if constexpr (kMode == Mode::Copy) {
+        return texels;
+    } else {
+        return Apply4(texels, shader);
+    }
+}
+#endif
+
+#if QUILL_RASTER_SSE2
+/// Four texels in one register, built in registers: going through memory would stall on
+/// store forwarding.
+inline __m128i Gather4(uint32_t t0, uint32_t t1, uint32_t t2, uint32_t t3) {
+    const auto lane = [](uint32_t t) { return _mm_cvtsi32_si128(static_cast<int>(t)); };
+    return _mm_unpacklo_epi64(_mm_unpacklo_epi32(lane(t0), lane(t1)), _mm_unpacklo_epi32(lane(t2), lane(t3)));
+}
+#endif
+
+// Texel sources: the texel that pixel i of a span samples, one at a time or four at a time.
+
+/// A scaled row: pixel i samples the column that `columns` gives for it (mirroring included).
+struct SteppedTexels {
+    const uint32_t* row;
+    const int* columns;
+    static constexpr bool kForwardRow = false;
+
+    uint32_t operator()(int i) const { return row[columns[i]]; }
+#if QUILL_RASTER_SSE2
+    __m128i Load4(int i) const {
+        const int* c = columns + i;
+        return Gather4(row[c[0]], row[c[1]], row[c[2]], row[c[3]]);
+    }
+#endif
+};
+
+/// A row drawn at its own size: pixel i samples the texel i columns on (or back, mirrored).
+template <bool kFlip>
+struct ContiguousTexels {
+    const uint32_t* base;  ///< the texel of pixel 0
+    static constexpr bool kForwardRow = !kFlip;
+
+    uint32_t operator()(int i) const { return kFlip ? base[-i] : base[i]; }
+#if QUILL_RASTER_SSE2
+    __m128i Load4(int i) const {
+        if constexpr (kFlip) {
+            const __m128i t = _mm_loadu_si128(reinterpret_cast<const __m128i*>(base - i - 3));
+            return _mm_shuffle_epi32(t, _MM_SHUFFLE(0, 1, 2, 3));
+        } else {
+            return _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + i));
+        }
+    }
+#endif
+};
+
+struct ConstantTexels {
+    uint32_t color;
+    static constexpr bool kForwardRow = false;
+
+    uint32_t operator()(int) const { return color; }
+#if QUILL_RASTER_SSE2
+    __m128i Load4(int) const {
+        return _mm_set1_epi32(static_cast<int>(color));
+    }
+#endif
+};
+
+// Spans: pixels [i0, i1) of a row starting at `dst`.
+
+/// Any texels, blended over the target.
+template <Mode kMode, typename Texels>
+void BlendSpan(uint32_t* dst, int i0, int i1, const Texels& texels, const Shader& shader) {
+    int i = i0;
+#if QUILL_RASTER_SSE2
+    for (; i + 4 <= i1; i += 4) {
+        auto* p = reinterpret_cast<__m128i*>(dst + i);
+        _mm_storeu_si128(p, Over4(Shade4<kMode>(texels.Load4(i), shader), _mm_loadu_si128(p)));
+    }
+#endif
+    for (; i < i1; ++i) dst[i] = Over(Shade<kMode>(texels(i), shader), dst[i]);
+}
+
+/// Opaque texels with a tint that keeps them opaque: written without reading the target.
+template <Mode kMode, typename Texels>
+void CopySpan(uint32_t* dst, int i0, int i1, const Texels& texels, const Shader& shader) {
+    if constexpr (kMode == Mode::Copy && Texels::kForwardRow) {
+        std::memcpy(dst + i0, &texels.base[i0], static_cast<size_t>(i1 - i0) * 4);
+    } else if constexpr (kMode == Mode::Copy) {
+        for (int i = i0; i < i1; ++i) dst[i] = texels(i);
+    } else {
+        int i = i0;
+#if QUILL_RASTER_SSE2
+        for (; i + 4 <= i1; i += 4) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + i), Shade4<kMode>(texels.Load4(i), shader));
+        }
+#endif
+        for (; i < i1; ++i) dst[i] = Shade<kMode>(texels(i), shader);
+    }
+}
+
+/// One sprite row: its runs, each mapped to pixels through `pixelOf` (the first pixel that
+/// samples each local column), copied when opaque and blended otherwise.
+template <Mode kMode, bool kFlip, typename Texels>
+void PaintRuns(uint32_t* dst, const Run* first, const Run* last, const int* pixelOf, int width,
+               const Texels& texels, const Shader& shader) {
+    for (const Run* r = first; r != last; ++r) {
+        const int i0 = pixelOf[kFlip ? width - r->end : r->begin];
+        const int i1 = pixelOf[kFlip ? width - r->begin : r->end];
+        if (i0 >= i1) continue;
+        if (r->opaque && kMode != Mode::Blend) {
+            CopySpan<kMode>(dst, i0, i1, texels, shader);
+        } else {
+            BlendSpan<kMode>(dst, i0, i1, texels, shader);
+        }
+    }
+}
+
+/// The horizontal mapping of a scaled sprite, the same for all its rows. Pixel i samples local
+/// column (u0 + i * du) >> 16; `columns` holds the texel each pixel reads (mirrored: counted from
+/// the right) and `pixelOf[l]`, for l in [0, width], the first pixel whose column is l or more,
+/// so that pixels [pixelOf[a], pixelOf[b]) are those sampling local columns [a, b).
+struct ColumnMap {
+    std::vector<int> columns;
+    std::vector<int> pixelOf;
+
+    void Build(int64_t u0, int64_t du, int n, int width, bool flip) {
+        columns.resize(static_cast<size_t>(n));
+        pixelOf.resize(static_cast<size_t>(width) + 1);
+        int l = 0;
+        int64_t u = u0;
+        for (int i = 0; i < n; ++i, u += du) {
+            const int local = static_cast<int>(u >> 16);
+            columns[static_cast<size_t>(i)] = flip ? width - 1 - local : local;
+            for (; l <= local && l <= width; ++l) pixelOf[static_cast<size_t>(l)] = i;
+        }
+        for (; l <= width; ++l) pixelOf[static_cast<size_t>(l)] = n;
+    }
+    /// Drawn at its own size, pixel i samples local column l0 + i; no columns are needed.
+    void BuildUnscaled(int l0, int n, int width) {
+        pixelOf.resize(static_cast<size_t>(width) + 1);
+        for (int l = 0; l <= width; ++l) pixelOf[static_cast<size_t>(l)] = std::clamp(l - l0, 0, n);
+    }
+};
+
+template <Mode kMode, bool kFlip>
+void SpriteRows(const RasterDrawList::Sprite& s, uint32_t* target, int stride, int rowBegin, int rowEnd,
+                const Shader& shader) {
+    const RasterTexture::Spans& spans = *s.spans;
+    const int w = s.source.width, h = s.source.height, n = s.x1 - s.x0;
+    const bool unscaled = s.du == 65536;
+    const int l0 = static_cast<int>(s.u0 >> 16);
+    thread_local ColumnMap map;
+    if (unscaled) {
+        map.BuildUnscaled(l0, n, w);
+    } else {
+        map.Build(s.u0, s.du, n, w, kFlip);
+    }
+    for (int y = std::max(s.y0, rowBegin); y < std::min(s.y1, rowEnd); ++y) {
+        const int64_t v = s.v0 + (y - s.y0) * s.dv;
+        const int local = std::min(static_cast<int>(v >> 16), h - 1);
+        const int row = s.flipY ? h - 1 - local : local;
+        const Run* first = spans.runs.data() + spans.rowStart[row];
+        const Run* last = spans.runs.data() + spans.rowStart[row + 1];
+        if (first == last) continue;
+        const uint32_t* texels = s.texture->Row(s.source.y + row) + s.source.x;
+        uint32_t* dst = target + static_cast<size_t>(y) * stride + s.x0;
+        if (unscaled) {
+            const ContiguousTexels<kFlip> source{kFlip ? texels + w - 1 - l0 : texels + l0};
+            PaintRuns<kMode, kFlip>(dst, first, last, map.pixelOf.data(), w, source, shader);
+        } else {
+            const SteppedTexels source{texels, map.columns.data()};
+            PaintRuns<kMode, kFlip>(dst, first, last, map.pixelOf.data(), w, source, shader);
+        }
+    }
+}
+
+template <Mode kMode>
+void SpriteRowsForMode(const RasterDrawList::Sprite& s, uint32_t* target, int stride, int rowBegin,
+                       int rowEnd) {
+    const Shader shader(s.tint);
+    if (s.flipX) {
+        SpriteRows<kMode, true>(s, target, stride, rowBegin, rowEnd, shader);
+    } else {
+        SpriteRows<kMode, false>(s, target, stride, rowBegin, rowEnd, shader);
+    }
+}
+
+/// Where one row of a rotated sprite crosses its source region: pixels [x0, x1), and the 16.16
+/// source column and row at x0. Found in floating point with a pixel to spare, then trimmed with
+/// the same fixed-point steps that painting takes, so that every pixel painted samples inside.
+struct RotatedSpan {
+    int x0 = 0, x1 = 0;
+    int64_t u = 0, v = 0;
+};
+
+/// Narrows [left, right) to the pixel centres where a row stays within one axis of the region.
+void Narrow(bool flat, double low, double lowY, double extent, double yc, double& left, double& right) {
+    if (flat) return;
+    const double a = low + lowY * yc, b = a + extent;
+    left = std::max(left, std::min(a, b));
+    right = std::min(right, std::max(a, b));
+}
+
+RotatedSpan SpanOf(const RasterDrawList::Rotated& r, int y) {
+    RotatedSpan span;
+    const double yc = y + 0.5;
+    double left = r.x0, right = r.x1;
+    Narrow(r.uFlat, r.uLow, r.uLowY, r.uWidth, yc, left, right);
+    Narrow(r.vFlat, r.vLow, r.vLowY, r.vHeight, yc, left, right);
+    // Centres in [left, right) are pixels [ceil(left - 0.5), ceil(right - 0.5)). The fixed-point
+    // steps stray from the exact line by far less than kSlack pixels; the pixel or so the slack
+    // lets in is trimmed exactly below.
+    constexpr double kSlack = 0.25;
+    left = std::max(left - 0.5 - kSlack, static_cast<double>(r.x0));
+    right = std::min(right - 0.5 + kSlack, static_cast<double>(r.x1));
+    if (!(left < right)) return span;
+    // Both bounds are at least r.x0 >= 0, where truncation rounds down.
+    int x0 = static_cast<int>(left);
+    x0 += x0 < left;
+    int x1 = static_cast<int>(right);
+    x1 += x1 < right;
+    if (x0 >= x1) return span;
+    const int64_t w = static_cast<int64_t>(r.source.width) << 16, h = static_cast<int64_t>(r.source.height)
+                                                                      << 16;
+    int64_t u = r.u0 + x0 * r.du + y * r.duy;
+    int64_t v = r.v0 + x0 * r.dv + y * r.dvy;
+    const auto inside = [&](int64_t pu, int64_t pv) { return pu >= 0 && pu < w && pv >= 0 && pv < h; };
+    while (x0 < x1 && !inside(u, v)) {
+        ++x0;
+        u += r.du;
+        v += r.dv;
+    }
+    // Between two inside ends every step is inside too: u and v are linear along the row.
+    while (x1 > x0 && !inside(u + (x1 - 1 - x0) * r.du, v + (x1 - 1 - x0) * r.dv)) --x1;
+    span.x0 = x0;
+    span.x1 = x1;
+    span.u = u;
+    span.v = v;
+    return span;
+}
+
+template <Mode kMode, bool kFlipX>
+void RotatedRow(const RasterDrawList::Rotated& r, uint32_t* dst, int y, const Shader& shader) {
+    const RotatedSpan span = SpanOf(r, y);
+    if (span.x0 >= span.x1) return;
+    const int w = r.source.width, h = r.source.height;
+    // The texel of local (0, 0) and the step to the next local row, mirrored or not.
+    const ptrdiff_t rowStep = (r.flipY ? -1 : 1) * static_cast<ptrdiff_t>(r.texture->Width());
+    const uint32_t* origin = r.texture->Row(r.flipY ? r.source.y + h - 1 : r.source.y) +
+                             (kFlipX ? r.source.x + w - 1 : r.source.x);
+    int64_t u = span.u, v = span.v;
+    const int64_t du = r.du, dv = r.dv;
+    const auto next = [&] {
+        const ptrdiff_t column = static_cast<ptrdiff_t>(u >> 16);
+        const uint32_t texel = origin[(v >> 16) * rowStep + (kFlipX ? -column : column)];
+        u += du;
+        v += dv;
+        return texel;
+    };
+    // Every pixel is blended: an opaque texel comes out exactly and a transparent one leaves the
+    // target as it is, so no branch depends on the picture but the skip of four clear texels.
+    int x = span.x0;
+#if QUILL_RASTER_SSE2
+    for (; x + 4 <= span.x1; x += 4) {
+        const uint32_t t0 = next(), t1 = next(), t2 = next(), t3 = next();
+        if ((t0 | t1 | t2 | t3) == 0) continue;
+        auto* p = reinterpret_cast<__m128i*>(dst + x);
+        _mm_storeu_si128(p, Over4(Shade4<kMode>(Gather4(t0, t1, t2, t3), shader), _mm_loadu_si128(p)));
+    }
+#endif
+    for (; x < span.x1; ++x) dst[x] = Over(Shade<kMode>(next(), shader), dst[x]);
+}
+
+template <Mode kMode>
+void RotatedRows(const RasterDrawList::Rotated& r, uint32_t* target, int stride, int rowBegin, int rowEnd) {
+    const Shader shader(r.tint);
+    for (int y = std::max(r.y0, rowBegin); y < std::min(r.y1, rowEnd); ++y) {
+        uint32_t* row = target + static_cast<size_t>(y) * stride;
+        if (r.flipX) {
+            RotatedRow<kMode, true>(r, row, y, shader);
+        } else {
+            RotatedRow<kMode, false>(r, row, y, shader);
+        }
+    }
+}
+
+/// The x where the edge from `a` to `b` (a above b) crosses the row centre `yc`.
+inline float EdgeX(Vec2 a, Vec2 b, float yc) {
+    return a.x + (yc - a.y) * (b.x - a.x) / (b.y - a.y);
+}
+
+uint32_t TriangleTexel(const RasterDrawList::Triangle& t, float u, float v) {
+    const RasterTexture& texture = *t.texture;
+    const int x = std::clamp(static_cast<int>(std::floor(u)), 0, texture.Width() - 1);
+    const int y = std::clamp(static_cast<int>(std::floor(v)), 0, texture.Height() - 1);
+    return texture.At(x, y);
+}
+
+uint32_t TrianglePixel(const RasterDrawList::Triangle& t, const float* a) {
+    if (t.uniform) return t.texture ? Apply(TriangleTexel(t, a[0], a[1]), t.tint) : t.color;
+    const float alpha = std::clamp(a[5], 0.0f, 1.0f);
+    const Color colour(std::clamp(a[2], 0.0f, 1.0f), std::clamp(a[3], 0.0f, 1.0f),
+                       std::clamp(a[4], 0.0f, 1.0f), alpha);
+    const RasterTint tint = RasterTint::Of(colour, 0);
+    return Apply(t.texture ? TriangleTexel(t, a[0], a[1]) : 0xFFFFFFFFu, tint);
+}
+}  // namespace
+
+RasterPainter::RasterPainter(uint32_t* target, int width, int rowBegin, int rowEnd)
+    : target_(target), width_(width), rowBegin_(rowBegin), rowEnd_(rowEnd) {}
+
+void RasterPainter::Clear(uint32_t color) const {
+    std::fill(Row(rowBegin_), Row(rowEnd_), color);
+}
+
+void RasterPainter::Paint(const RasterDrawList::Sprite& sprite) const {
+    switch (ModeOf(sprite.tint)) {
+        case Mode::Copy:
+            SpriteRowsForMode<Mode::Copy>(sprite, target_, width_, rowBegin_, rowEnd_);
+            break;
+        case Mode::OpaqueTint:
+            SpriteRowsForMode<Mode::OpaqueTint>(sprite, target_, width_, rowBegin_, rowEnd_);
+            break;
+        case Mode::Blend:
+            SpriteRowsForMode<Mode::Blend>(sprite, target_, width_, rowBegin_, rowEnd_);
+            break;
+    }
+}
+
+void RasterPainter::Paint(const RasterDrawList::Rotated& sprite) const {
+    switch (ModeOf(sprite.tint)) {
+        case Mode::Copy:
+            RotatedRows<Mode::Copy>(sprite, target_, width_, rowBegin_, rowEnd_);
+            break;
+        case Mode::OpaqueTint:
+            RotatedRows<Mode::OpaqueTint>(sprite, target_, width_, rowBegin_, rowEnd_);
+            break;
+        case Mode::Blend:
+            RotatedRows<Mode::Blend>(sprite, target_, width_, rowBegin_, rowEnd_);
+            break;
+    }
+}
+
+void RasterPainter::Paint(const RasterDrawList::FilledRect& rect) const {
+    const bool opaque = rect.color >= 0xFF000000u;
+    const Shader shader{RasterTint{}};
+    const ConstantTexels colour{rect.color};
+    for (int y = std::max(rect.y0, rowBegin_); y < std::min(rect.y1, rowEnd_); ++y) {
+        uint32_t* row = Row(y);
+        if (opaque) {
+            std::fill(row + rect.x0, row + rect.x1, rect.color);
+        } else {
+            BlendSpan<Mode::Copy>(row, rect.x0, rect.x1, colour, shader);
+        }
+    }
+}
+
+void RasterPainter::Paint(const RasterDrawList::Triangle& t) const {
+    const Vec2 p0 = t.corner[0], p1 = t.corner[1], p2 = t.corner[2];
+    for (int y = std::max(t.y0, rowBegin_); y < std::min(t.y1, rowEnd_); ++y) {
+        const float yc = static_cast<float>(y) + 0.5f;
+        const float longX = EdgeX(p0, p2, yc);
+        const float shortX = yc < p1.y ? EdgeX(p0, p1, yc) : EdgeX(p1, p2, yc);
+        const float left = std::min(longX, shortX), right = std::max(longX, shortX);
+        const int x0 = static_cast<int>(std::max(std::ceil(left - 0.5f), 0.0f));
+        const int x1 = static_cast<int>(std::min(std::ceil(right - 0.5f), static_cast<float>(width_)));
+        if (x0 >= x1) continue;
+        float a[6];
+        const float xc = static_cast<float>(x0) + 0.5f;
+        for (int k = 0; k < 6; ++k) a[k] = t.plane[k][0] + t.plane[k][1] * xc + t.plane[k][2] * yc;
+        uint32_t* row = Row(y);
+        for (int x = x0; x < x1; ++x) {
+            row[x] = Over(TrianglePixel(t, a), row[x]);
+            for (int k = 0; k < 6; ++k) a[k] += t.plane[k][1];
+        }
+    }
+}
+
+}  // namespace engine
