@@ -8,6 +8,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/sequence/Tween.h"
 #include "engine/ui/RichTextRenderer.h"
+#include "game/combat/CameraFollow2D.h"
+#include "game/combat/VitualJoystick.h"
 #include "game/core/AnalyticsParam.h"
 #include "game/core/DataManager.h"
 #include "game/core/FunctionalAreaConfig.h"
@@ -247,6 +249,9 @@ void BlenderUnlockZone::FinishUnlock() {
     const bool tutorialStep = IsTutorial_ && PlayerData::OnTutorial() == 0 && tutorial &&
                               tutorial->CurrentStep() == kTutorialUnlockStep;
     if (tutorialStep) {
+        // The next step guides the camera; the player stands still until it has.
+        CameraFollow2D::OnLock_ = true;
+        VitualJoystick::DoLockJotStick_ = true;
         engine::WeakRef<TutorialController> target(tutorial);
         engine::Tweens(GetWorld()).DelayedCall(kTutorialAdvanceDelay, [target] {
             if (TutorialController* t = target.Get()) t->NextStep();

@@ -5,6 +5,8 @@
 #include <string>
 #include <variant>
 
+#include "game/combat/CameraFollow2D.h"
+#include "game/combat/VitualJoystick.h"
 #include "game/core/FunctionalAreaConfig.h"
 #include "game/core/LevelUpgradeData.h"
 #include "game/core/StaticFunction.h"
@@ -176,6 +178,22 @@ TEST_F(UnlockZoneTest, DuringTheTutorialOnlyTheTutorialZoneWorksAndOnlyAtItsStep
     TickSeconds(1.05);
     EXPECT_EQ(tutorial->CurrentStep(), 3) << "the tutorial moves on a second after the unlock";
     EXPECT_EQ(analytics->Count("LEVEL_COMPLETE"), 1);
+}
+
+TEST_F(UnlockZoneTest, PayingTheTutorialZoneOffLocksCameraAndJoystickUntilTheNextStep) {
+    PlayerData::SetOnTutorial(0);
+    BlenderUnlockZone& zone = Build(1);
+    zone.IsTutorial_ = true;
+    tutorial->SetCurrentStep(2);
+    TickSeconds(0.6);
+    PlayerData::SetMoney(zone.UnlockPrice() * 2);
+    ASSERT_FALSE(CameraFollow2D::OnLock_);
+    ASSERT_FALSE(VitualJoystick::DoLockJotStick_);
+    EXPECT_EQ(PayFor(zone, 100, 15), 15);
+    EXPECT_TRUE(CameraFollow2D::OnLock_);
+    EXPECT_TRUE(VitualJoystick::DoLockJotStick_);
+    TickSeconds(1.05);
+    EXPECT_EQ(tutorial->CurrentStep(), 3);
 }
 
 }  // namespace
