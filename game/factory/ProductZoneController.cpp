@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "engine/core/Random.h"
-#include "engine/core/StringFormat.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera2D.h"
@@ -27,6 +26,7 @@
 #include "game/factory/BlenderUnlockZone.h"
 #include "game/factory/ChefController.h"
 #include "game/factory/FactoryPrefabs.h"
+#include "game/factory/NumberText.h"
 #include "game/factory/ProductMotionController.h"
 #include "game/factory/ProductTrail.h"
 #include "game/factory/ShelfController.h"
@@ -299,8 +299,8 @@ FunctionalAreaController* ProductZoneController::GetRandomFarmArea() {
 
 void ProductZoneController::UpdateInventory(const StockMap& ingredients, const StockMap& products) {
     ProductZoneController& live = Live();
-    SetLabel(live.Txt_Gold_, kPrefixGold + engine::Format("{0}", PlayerData::Gold()));
-    SetLabel(live.Txt_Diamond_, kPrefixDiamond + engine::Format("{0}", PlayerData::Diamond()));
+    SetLabel(live.Txt_Gold_, kPrefixGold + NumberText::Plain(PlayerData::Gold()));
+    SetLabel(live.Txt_Diamond_, kPrefixDiamond + NumberText::Plain(PlayerData::Diamond()));
     SetLabel(live.Txt_Money_, kPrefixMoney + StaticFunction::ConvertGold(PlayerData::Money(), kFreeText));
     SetStock(live.Txt_IngJelly_, kPrefixIngJelly, CountOf(ingredients, 1));
     SetStock(live.Txt_ProJelly_, kPrefixProJelly, CountOf(products, 1));
