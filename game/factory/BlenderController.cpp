@@ -232,8 +232,12 @@ void BlenderController::SpawnItem() {
         // The stack shows 36; the rest fly onto slot 0 and are counted only.
         target = ListProductPreset_.front().Position;
         arrive = [self, item] {
-            if (BlenderController* machine = self.Get()) machine->ProductAmount_ += 1;
-            if (engine::Entity* p = item.Get()) {
+            BlenderController* machine = self.Get();
+            if (!machine) return;
+            machine->ProductAmount_ += 1;
+            // A taker may have picked it off the stack in flight: it is the taker's to release then.
+            engine::Entity* p = item.Get();
+            if (p && p->Parent() == machine->ItemGroup_) {
                 p->GetTransform().SetParent(nullptr);
                 ProductZoneController::DespawnProduct(p);
             }
