@@ -193,9 +193,11 @@ void ShelfController::AddProductToShelf(engine::Entity* Product) {
             if (!shelf) return;
             shelf->OnProductArrived();
             if (shown) return;
-            // The shelf shows 36; the rest are counted only.
-            engine::Tweens(shelf->GetWorld()).DelayedCall(kHiddenProductRelease, [item] {
-                if (engine::Entity* p = item.Get()) {
+            // The shelf shows 36; the rest are counted only. One served in flight is the guest's.
+            engine::Tweens(shelf->GetWorld()).DelayedCall(kHiddenProductRelease, [self, item] {
+                ShelfController* owner = self.Get();
+                engine::Entity* p = item.Get();
+                if (owner && p && p->Parent() == owner->ItemGroup_) {
                     p->GetTransform().SetParent(nullptr);
                     ProductZoneController::DespawnProduct(p);
                 }
