@@ -56,6 +56,14 @@ engine::SpriteRenderer& Sprite(Entity& entity, const std::string& sprite, int or
     return renderer;
 }
 
+/// An opaque plate in the unlock pad's darker gold, on its own child: the pad's art has an open
+/// padlock in its middle, which would show through the price or the lock drawn over it.
+void Plate(Entity& parent, Vec2 size, int order) {
+    auto& plate = Sprite(Child(parent, "Plate", Vec3::Zero()), "White_Square", order);
+    plate.SetSize(size);
+    plate.SetColor(engine::Color::FromBytes(0xB0, 0x7A, 0x14));
+}
+
 engine::BoxCollider& Trigger(Entity& entity, Vec2 size) {
     auto& box = entity.AddComponent<engine::BoxCollider>(size);
     box.SetTrigger(true);
@@ -115,11 +123,16 @@ EnemyZoneUnlock& BuildPad(engine::World& world, engine::Scene& scene, int zoneId
     pad.Collider_ = &collider;
     pad.IsTutorial_ = options.IsTutorial;
     Sprite(Child(entity, "Picture", Vec3::Zero()), "Pad_Unlock", kPadOrder).SetSize(options.PadSize);
+    // The plates hide and show with the lock and the price they sit under.
+    const Vec2 plate(std::min(options.PadSize.x * 0.68f, 1.4f), std::min(options.PadSize.y * 0.6f, 1.25f));
     Entity& lock = Child(entity, "Lock", Vec3(0, 0.1f, 0));
     Sprite(lock, "Lock", kLockOrder);
+    Plate(lock, plate, kLockOrder - 1);
     lock.SetActive(false);
     pad.ObjLock_ = &lock;
-    auto& price = Child(entity, "Price", Vec3(0, 0.05f, 0)).AddComponent<engine::RichTextRenderer>();
+    Entity& priceEntity = Child(entity, "Price", Vec3(0, 0.05f, 0));
+    Plate(priceEntity, plate, kTextOrder - 1);
+    auto& price = priceEntity.AddComponent<engine::RichTextRenderer>();
     price.SetFontSize(0.5f);
     price.SetSortingOrder(kTextOrder);
     pad.TxtUnlockPrice_ = &price;

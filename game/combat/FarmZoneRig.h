@@ -45,7 +45,7 @@ class FarmZoneRig {
         EnemyZone* Zone = nullptr;
         /// On the root entity "FarmUnlock<id>" at the pad's position, with a static box trigger
         /// of `PadSize`; children "Picture" (sprite "Pad_Unlock"), "Lock" (sprite "Lock") and
-        /// "Price" (the rich price text).
+        /// "Price" (the rich price text), the last two each over a child "Plate".
         EnemyZoneUnlock* Pad = nullptr;
     };
 
