@@ -422,13 +422,19 @@ class Builder {
         return staff;
     }
 
-    /// A tutorial blocker over an area: a dim plate with a lock, shown while the tutorial runs.
+    /// A tutorial blocker over an area: a dim plate with a lock, shown while the tutorial runs, and
+    /// a wall the chef cannot walk through until the tutorial takes it away. Were it only a
+    /// picture, a chef serving at the desk before the tutorial's desk step would spend the desk's
+    /// one tutorial service early, and the tutorial could never end.
     Entity& BuildBlocker(const std::string& name, Vec3 at, const std::vector<float>& size) {
+        // The wall overhangs the area, so a chef pressed against it never touches the area inside.
+        constexpr float kOverhang = 0.1f;
         Entity& blocker = Root(name, at);
         auto& plate = Sprite(blocker, "White_Square", kPadOrder + 5);
         plate.SetSize(Vec2(size[0], size[1]));
         plate.SetColor(engine::Color(0.1f, 0.07f, 0.16f, 0.45f));
         Sprite(Child(blocker, "Lock", Vec3::Zero()), "Lock", kPropTextOrder);
+        blocker.AddComponent<engine::BoxCollider>(Vec2(size[0] + 2 * kOverhang, size[1] + 2 * kOverhang));
         return blocker;
     }
 
