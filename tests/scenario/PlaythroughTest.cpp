@@ -1,0 +1,445 @@
+// A new player's first session, played end to end as a person plays it: the game starts from its
+// first scene with an empty data store, goes through the loading screen into the level, and the
+// chef is steered only with the on-screen joystick through the tutorial's first loop — unlock the
+// machine, unlock the farm, gather ingredients, blend, stock the shelf, serve guests at the desk,
+// visit the desk's upgrade pad — and finally collects the money pile. Then the game starts again
+// from the saved record and the level comes back as the player left it.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/render/Camera2D.h"
+#include "engine/storage/Json.h"
+#include "engine/storage/Preferences.h"
+#include "engine/ui/UiSystem.h"
+#include "game/combat/DropObject.h"
+#include "game/combat/EnemyZone.h"
+#include "game/combat/EnemyZoneUnlock.h"
+#include "game/combat/VitualJoystick.h"
+#include "game/core/Constant.h"
+#include "game/core/DataManager.h"
+#include "game/core/GM.h"
+#include "game/core/LevelConfig.h"
+#include "game/core/PlayerData.h"
+#include "game/core/PreferenceService.h"
+#include "game/factory/BlenderController.h"
+#include "game/factory/BlenderUnlockZone.h"
+#include "game/factory/ChefController.h"
+#include "game/factory/CollectMoneyController.h"
+#include "game/factory/FactoryRunState.h"
+#include "game/factory/ProductZoneController.h"
+#include "game/factory/ShelfController.h"
+#include "game/factory/TriggerGiveIngredients.h"
+#include "game/factory/TriggerTakeProducts.h"
+#include "game/guests/GuestController.h"
+#include "game/guests/PayOffController.h"
+#include "game/guests/PayOffUpgradeArea.h"
+#include "game/scenes/GameScenes.h"
+#include "game/tutorial/TutorialController.h"
+#include "tests/scenario/PlaythroughBot.h"
+#include "tests/support/TestWorld.h"
+
+namespace quill::test {
+namespace {
+
+using engine::Vec2;
+
+/// The app's portrait screen.
+constexpr Vec2 kScreen{540, 960};
+/// A session's cap: about three minutes of game time.
+constexpr int kFrameBudget = 70 * 180;
+/// Ingredients gathered in the farm: five products' worth (the tutorial asks for at least 8).
+constexpr int kIngredients = 15;
+constexpr int kProducts = kIngredients / 3;
+
+Vec2 At(const engine::Component& c) {
+    const engine::Vec3 p = c.GetTransform().Position();
+    return {p.x, p.y};
+}
+
+/// The middle of a component's box trigger, which may sit off its entity.
+Vec2 AreaOf(const engine::Component& c) {
+    const engine::BoxCollider* box = c.GetEntity().GetComponent<engine::BoxCollider>();
+    return box ? At(c) + box->Offset() : At(c);
+}
+
+template <typename Pad>
+Pad* PadOf(engine::World& world, const BlenderController& machine) {
+    for (Pad* pad : world.FindAll<Pad>())
+        if (pad->MainBlender_ == &machine) return pad;
+    return nullptr;
+}
+
+/// One run of the game in a world of its own: the app's scenes from the start scene on, over the
+/// world's in-memory preference store, which may hold a saved record.
+struct Session {
+    explicit Session(const std::string& savedRecord) {
+        if (!savedRecord.empty()) Prefs().SetString(Constant::Pre_PlayerData, savedRecord);
+        world->Service<engine::UiSystem>().SetScreenSize(kScreen);
+        game::RegisterGameScenes(world.Get());
+        world->LoadScene(game::kStartSceneName);
+    }
+    engine::Preferences& Prefs() { return world->Service<PreferenceService>().Prefs(); }
+
+    /// Ticks through the start and loading scenes; then the level's parts are at hand.
+    ::testing::AssertionResult EnterLevel() {
+        auto up =
+            bot.WaitFor([] { return ProductZoneController::Ins() != nullptr; }, 15, "the gameplay scene");
+        if (!up) return up;
+        zone = ProductZoneController::Ins();
+        auto* joystick = world->FindFirst<VitualJoystick>();
+        camera = world->FindFirst<engine::Camera2D>();
+        if (!zone->ChefController_ || !joystick || !camera || !zone->TutorialController_ ||
+            !ProductZoneController::PayOff())
+            return ::testing::AssertionFailure()
+                   << "the level lacks a chef, joystick, camera, tutorial or desk";
+        bot.Attach(zone->ChefController_->GetEntity());
+        return ::testing::AssertionSuccess();
+    }
+
+    TestWorld world;
+    PlaythroughBot bot{world, kFrameBudget};
+    ProductZoneController* zone = nullptr;
+    const engine::Camera2D* camera = nullptr;
+};
+
+class PlaythroughTest : public ::testing::Test {
+  protected:
+    PlaythroughTest() { NewRun(); }
+    ~PlaythroughTest() override {
+        session.reset();
+        game::ResetFactoryRunState();
+    }
+
+    /// Class-wide state as at program start, and the same random draws every run.
+    static void NewRun() {
+        game::ResetFactoryRunState();
+        engine::Random::Shared().Seed(20260214);
+    }
+    void Start(const std::string& savedRecord = {}) {
+        session = std::make_unique<Session>(savedRecord);
+        session->bot.SetObserver([this] { Observe(); });
+    }
+    PlaythroughBot& Bot() { return session->bot; }
+
+    /// Notes every tutorial step the level shows and every bundle the desk puts on the pile, and
+    /// checks that the camera keeps the chef in the picture.
+    void Observe() {
+        ProductZoneController* zone = ProductZoneController::Ins();
+        if (!zone) return;
+        if (zone->TutorialController_ && PlayerData::OnTutorial() == 0) {
+            const int step = zone->TutorialController_->CurrentStep();
+            if (steps.empty() || steps.back() != step) steps.push_back(step);
+        }
+        if (pile) NotePays();
+        if (session->camera && !ProductZoneController::OnStartPhase_) NoteChefOnScreen();
+    }
+    /// A bundle is a child of the pile named "M_" and its value; a new child is a new pay.
+    void NotePays() {
+        std::set<const engine::Entity*> now;
+        const engine::Transform& node = pile->GetTransform();
+        for (int i = 0; i < node.ChildCount(); ++i) {
+            const engine::Entity& bundle = node.GetChild(i)->GetEntity();
+            now.insert(&bundle);
+            if (!bundlesOnPile.count(&bundle)) pays.push_back(std::stod(bundle.Name().substr(2)));
+        }
+        bundlesOnPile = std::move(now);
+    }
+    void NoteChefOnScreen() {
+        const engine::Camera2D& camera = *session->camera;
+        const float halfHeight = camera.OrthographicSize();
+        const float halfWidth = halfHeight * kScreen.x / kScreen.y;
+        const Vec2 off = At(*ProductZoneController::ChefController()) - camera.Position();
+        const bool inside = std::abs(off.x) < halfWidth - 0.5f && std::abs(off.y) < halfHeight - 0.5f;
+        if (!inside && framesOffScreen++ == 0)
+            ADD_FAILURE() << "the chef walked out of the picture: " << Bot().Where() << ", camera at ("
+                          << camera.Position().x << ", " << camera.Position().y << ") showing " << halfWidth
+                          << " x " << halfHeight << " either way";
+    }
+
+    int ProductsPaid(double income) const {
+        int products = 0;
+        for (double pay : pays) products += static_cast<int>(pay / income + 0.5);
+        return products;
+    }
+    /// Products held by guests who have not got all they asked for, and so have not paid yet.
+    int ProductsWaiting() const {
+        int products = 0;
+        for (const GuestController* guest : session->world->FindAll<GuestController>()) {
+            const int held = static_cast<int>(guest->ListProduct().size());
+            if (held < guest->RequireAmount()) products += held;
+        }
+        return products;
+    }
+    /// The nearest ingredient of line 1 lying on the ground (a person sees them), or none.
+    const DropObject* NearestDrop(Vec2 from) const {
+        const DropObject* best = nullptr;
+        float bestDistance = std::numeric_limits<float>::max();
+        for (const DropObject* drop : session->world->FindAll<DropObject>()) {
+            if (drop->Picked() || !drop->AllowMove() || drop->DropId() != "Ing_1") continue;
+            const float d = (At(*drop) - from).Length();
+            if (d < bestDistance) {
+                best = drop;
+                bestDistance = d;
+            }
+        }
+        return best;
+    }
+
+    // --- Phases of play ----------------------------------------------------------------------
+    // Each runs on the level entered by `EnterNewGame` and stops the test at the first fault.
+
+    /// A fresh game up to the level, with the parts the player walks to at hand.
+    void EnterNewGame() {
+        Start();
+        ASSERT_TRUE(session->EnterLevel());
+        ASSERT_EQ(PlayerData::OnTutorial(), 0) << "an empty data store is a new player";
+        ProductZoneController& zone = *session->zone;
+        engine::World& world = session->world.Get();
+        chef = zone.ChefController_;
+        tutorial = zone.TutorialController_;
+        machine = zone.ProductString1_.CookArea_;
+        shelf = zone.ProductString1_.ShopArea_;
+        machinePad = zone.ZoneBlenderJelly_;
+        farmPad = zone.ZoneFarmJelly_;
+        farm = zone.ZoneEnemyJelly_;
+        desk = ProductZoneController::PayOff();
+        pile = desk->CollectMoneyController_;
+        deskUpgrade = world.FindFirst<PayOffUpgradeArea>();
+        ASSERT_TRUE(machine && shelf && machinePad && farmPad && farm && pile && deskUpgrade);
+        startMoney = PlayerData::Money();
+    }
+
+    /// Steps 1 to 3: the first press frees the joystick; the machine's and the farm's unlock pads
+    /// take their prices while the chef stands on them.
+    void UnlockTheFirstLine() {
+        PlaythroughBot& bot = Bot();
+        ASSERT_TRUE(bot.WaitFor([&] { return tutorial->CurrentStep() == 1; }, 5, "tutorial step 1"));
+        EXPECT_TRUE(VitualJoystick::DoLockJotStick_) << "the joystick waits for the first press";
+        bot.Tap();
+        EXPECT_FALSE(VitualJoystick::DoLockJotStick_) << "a press at step 1 frees the joystick";
+
+        const double machinePrice = DataManager::CurrentLeveConfig().Machine(1).UnlockPrice();
+        ASSERT_TRUE(bot.WalkTo(AreaOf(*machinePad), 0.2f, "the machine unlock pad"));
+        ASSERT_TRUE(bot.WaitFor([&] { return machine->OnActive(); }, 12, "the machine to open"));
+        EXPECT_DOUBLE_EQ(PlayerData::Money(), startMoney - machinePrice);
+        EXPECT_TRUE(machine->GetEntity().ActiveInHierarchy());
+        EXPECT_TRUE(shelf->GetEntity().ActiveInHierarchy());
+        ASSERT_TRUE(bot.WaitFor([&] { return tutorial->CurrentStep() == 3; }, 3, "tutorial step 3"));
+
+        ASSERT_TRUE(bot.WalkTo(AreaOf(*farmPad), 0.2f, "the farm unlock pad"));
+        ASSERT_TRUE(bot.WaitFor([&] { return farm->OnActive(); }, 12, "the farm zone to open"));
+        const double farmPrice = farmPad->UnlockPrice();
+        EXPECT_GT(farmPrice, 0);
+        EXPECT_DOUBLE_EQ(PlayerData::Money(), startMoney - machinePrice - farmPrice);
+        ASSERT_TRUE(bot.WaitFor([&] { return tutorial->CurrentStep() == 4; }, 3, "tutorial step 4"));
+    }
+
+    /// Into the farm, where ingredients drop; walk to the nearest until the bag holds `count`.
+    void Gather(int count) {
+        PlaythroughBot& bot = Bot();
+        ASSERT_TRUE(bot.WalkTo(AreaOf(*farm), 0.5f, "the farm zone"));
+        ASSERT_TRUE(farm->PlayerInside());
+        while (chef->CollectedIngredients()[1] < count) {
+            const DropObject* drop = nullptr;
+            ASSERT_TRUE(bot.WaitFor([&] { return (drop = NearestDrop(bot.Chef())) != nullptr; }, 5,
+                                    "an ingredient to drop in the farm"));
+            const int before = chef->CollectedIngredients()[1];
+            ASSERT_TRUE(bot.WalkTo(At(*drop), 0.5f, "an ingredient"));
+            ASSERT_TRUE(bot.WaitFor([&] { return chef->CollectedIngredients()[1] > before; }, 2,
+                                    "the ingredient to reach the chef"));
+        }
+    }
+
+    /// The carried ingredients into the machine from its pad, `products` products out from the
+    /// other pad, and onto the shelf.
+    void BlendAndStock(int products) {
+        PlaythroughBot& bot = Bot();
+        engine::World& world = session->world.Get();
+        auto* ingredientPad = PadOf<TriggerGiveIngredients>(world, *machine);
+        auto* productPad = PadOf<TriggerTakeProducts>(world, *machine);
+        ASSERT_NE(ingredientPad, nullptr);
+        ASSERT_NE(productPad, nullptr);
+        ASSERT_TRUE(bot.WalkTo(AreaOf(*ingredientPad), 0.2f, "the machine's ingredient pad"));
+        stepAtMachine = tutorial->CurrentStep();
+        ASSERT_TRUE(bot.WaitFor([&] { return chef->CollectedIngredients()[1] == 0; }, 10,
+                                "the ingredients to go in"));
+        ASSERT_TRUE(bot.WaitFor([&] { return machine->ProductionAmount() == products; }, 30, "the products"));
+        ASSERT_TRUE(bot.WalkTo(AreaOf(*productPad), 0.2f, "the machine's product pad"));
+        ASSERT_TRUE(bot.WaitFor([&] { return chef->CollectedProducts()[1] == products; }, 10,
+                                "the products in hand"));
+        ASSERT_TRUE(bot.WalkTo(AreaOf(*shelf), 0.3f, "the shelf"));
+        ASSERT_TRUE(
+            bot.WaitFor([&] { return chef->CollectedProducts()[1] == 0; }, 10, "the shelf to be stocked"));
+        stocked += products;
+    }
+
+    /// Where the chef waits in front of the desk's service area (the guests' side is the other).
+    Vec2 BesideTheDesk() const { return AreaOf(*desk) + Vec2(0, 1.5f); }
+
+    /// Behind the desk while guests buy, queue and pay, until every product stocked is paid for
+    /// or in the hands of a guest still waiting for more.
+    void ServeAtTheDesk() {
+        PlaythroughBot& bot = Bot();
+        ASSERT_TRUE(bot.WalkTo(AreaOf(*desk), 0.2f, "the cash desk's service area"));
+        ASSERT_TRUE(desk->ChefInside());
+        const double income = Income();
+        ASSERT_TRUE(bot.WaitFor(
+            [&] {
+                return shelf->GetServicableAmount() == 0 &&
+                       ProductsPaid(income) + ProductsWaiting() == stocked;
+            },
+            60, "every product sold and paid for"));
+    }
+
+    static double Income() { return DataManager::CurrentLeveConfig().Machine(1).CurrentIncome(); }
+
+    engine::CapturingLogSink log;
+    std::unique_ptr<Session> session;
+    std::vector<int> steps;
+    ChefController* chef = nullptr;
+    TutorialController* tutorial = nullptr;
+    BlenderController* machine = nullptr;
+    ShelfController* shelf = nullptr;
+    BlenderUnlockZone* machinePad = nullptr;
+    EnemyZoneUnlock* farmPad = nullptr;
+    EnemyZone* farm = nullptr;
+    PayOffController* desk = nullptr;
+    PayOffUpgradeArea* deskUpgrade = nullptr;
+    CollectMoneyController* pile = nullptr;
+    double startMoney = 0;
+    /// The tutorial step when the chef last reached the machine's ingredient pad.
+    int stepAtMachine = -1;
+    int stocked = 0;
+    std::set<const engine::Entity*> bundlesOnPile;
+    std::vector<double> pays;
+    int framesOffScreen = 0;
+};
+
+TEST_F(PlaythroughTest, ANewPlayerPlaysTheFirstLoopWithTheJoystickAndComesBackToItSaved) {
+    ASSERT_NO_FATAL_FAILURE(EnterNewGame());
+    ASSERT_NO_FATAL_FAILURE(UnlockTheFirstLine());
+    const double afterUnlocks = PlayerData::Money();
+    PlaythroughBot& bot = Bot();
+
+    // Step 4 ends when the chef leaves the farm with enough ingredients; step 5 runs from the
+    // machine to the shelf.
+    ASSERT_NO_FATAL_FAILURE(Gather(kIngredients));
+    EXPECT_EQ(tutorial->CurrentStep(), 4) << "the step ends when the chef leaves the farm";
+    ASSERT_NO_FATAL_FAILURE(BlendAndStock(kProducts));
+    EXPECT_EQ(stepAtMachine, 5) << "leaving the farm with the ingredients ends step 4";
+
+    // The desk stays blocked until the first guest queues there (step 5 ends); the first service
+    // ends step 6.
+    ASSERT_TRUE(bot.WalkTo(BesideTheDesk(), 0.2f, "the spot beside the desk"));
+    ASSERT_TRUE(bot.WaitFor([&] { return tutorial->CurrentStep() == 6; }, 60, "a guest at the desk"));
+    ASSERT_NO_FATAL_FAILURE(ServeAtTheDesk());
+    EXPECT_EQ(tutorial->CurrentStep(), 7);
+
+    // Step 7: the desk's upgrade pad; the tutorial ends there and the record is saved.
+    engine::Preferences& prefs = session->Prefs();
+    EXPECT_FALSE(prefs.Has(Constant::Pre_PlayerData)) << "nothing is saved while the tutorial runs";
+    ASSERT_TRUE(bot.WalkTo(AreaOf(*deskUpgrade), 0.2f, "the desk's upgrade pad"));
+    EXPECT_EQ(PlayerData::OnTutorial(), 1);
+    EXPECT_TRUE(prefs.Has(Constant::Pre_PlayerData));
+    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
+
+    // The pile: every bundle into the player's money, exactly the guests' pay.
+    ASSERT_FALSE(pays.empty());
+    const double income = Income();
+    double paid = 0;
+    for (double pay : pays) {
+        const double products = pay / income;
+        EXPECT_DOUBLE_EQ(products, std::round(products)) << pay;
+        EXPECT_GE(products, 1);
+        EXPECT_LE(products, 3);
+        paid += pay;
+    }
+    EXPECT_DOUBLE_EQ(PlayerData::Money(), afterUnlocks) << "the pay waits on the pile";
+    ASSERT_TRUE(bot.WalkTo(AreaOf(*pile), 0.3f, "the money pile"));
+    ASSERT_TRUE(bot.WaitFor([&] { return pile->Amount() == 0; }, 10, "the pile to be collected"));
+    ASSERT_TRUE(bot.WalkTo(AreaOf(*pile) + Vec2(0, 2.5f), 0.3f, "a spot off the pile"));
+    const double endMoney = afterUnlocks + paid;
+    EXPECT_DOUBLE_EQ(PlayerData::Money(), endMoney);
+    const std::string record = prefs.GetString(Constant::Pre_PlayerData);
+    PlayerData saved;
+    ASSERT_TRUE(engine::Json::Read(record, saved).ok);
+    EXPECT_DOUBLE_EQ(saved.Money_, endMoney);
+    EXPECT_EQ(saved.OnTutorial_, 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+
+    // The game again, from the saved record: no tutorial, the machine and the farm open, the
+    // money as it was, and the chef free to walk once the camera's opening ends (on the arrow
+    // keys this time).
+    pile = nullptr;
+    session.reset();
+    NewRun();
+    Start(record);
+    PlaythroughBot& again = Bot();
+    again.SetSteering(PlaythroughBot::Steering::Keys);
+    ASSERT_TRUE(session->EnterLevel());
+    ProductZoneController& level = *session->zone;
+    ASSERT_TRUE(
+        again.WaitFor([] { return !ProductZoneController::OnStartPhase_; }, 5, "the camera's opening"));
+    EXPECT_EQ(PlayerData::OnTutorial(), 1);
+    EXPECT_DOUBLE_EQ(PlayerData::Money(), endMoney);
+    EXPECT_FALSE(VitualJoystick::DoLockJotStick_);
+    BlenderController& reopened = *level.ProductString1_.CookArea_;
+    EXPECT_TRUE(reopened.OnActive());
+    EXPECT_TRUE(reopened.GetEntity().ActiveInHierarchy());
+    EXPECT_FALSE(level.ZoneBlenderJelly_->GetEntity().ActiveInHierarchy()) << "a paid pad is gone";
+    ASSERT_TRUE(again.Idle(0.1));
+    EXPECT_TRUE(level.ZoneEnemyJelly_->OnActive());
+    EXPECT_FALSE(level.ZoneFarmJelly_->GetEntity().ActiveInHierarchy());
+    ASSERT_TRUE(again.WalkTo(AreaOf(*level.ZoneEnemyJelly_), 0.5f, "the farm zone"));
+    EXPECT_TRUE(level.ZoneEnemyJelly_->PlayerInside());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+/// A player who goes ahead of the guide: leaves the farm with too few ingredients for step 4,
+/// blends and stocks them anyway and heads for the desk while its blocker is still up. The
+/// tutorial still runs its course once the player does what it asks.
+TEST_F(PlaythroughTest, APlayerWhoGoesAheadOfTheTutorialStillFinishesIt) {
+    ASSERT_NO_FATAL_FAILURE(EnterNewGame());
+    ASSERT_NO_FATAL_FAILURE(UnlockTheFirstLine());
+    PlaythroughBot& bot = Bot();
+
+    // Two rounds of six ingredients: too few each time to end step 4, but four products, so at
+    // least one guest is served in full and heads for the desk.
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_NO_FATAL_FAILURE(Gather(6));
+        ASSERT_NO_FATAL_FAILURE(BlendAndStock(2));
+        EXPECT_EQ(stepAtMachine, 4) << "six ingredients are too few to end step 4";
+    }
+    EXPECT_FALSE(bot.WalkTo(AreaOf(*desk), 0.2f, "the blocked service area", 6))
+        << "the desk's service area is closed until the tutorial's guest queues there";
+    EXPECT_FALSE(desk->ChefInside());
+    ASSERT_TRUE(bot.WaitFor([&] { return desk->QueueCount() > 0; }, 60, "a guest queuing at the desk"));
+    EXPECT_EQ(tutorial->CurrentStep(), 4);
+
+    // Back on the guide's road: enough ingredients this time.
+    ASSERT_NO_FATAL_FAILURE(Gather(kIngredients));
+    ASSERT_NO_FATAL_FAILURE(BlendAndStock(kProducts));
+    EXPECT_EQ(stepAtMachine, 5);
+    ASSERT_TRUE(bot.WalkTo(BesideTheDesk(), 0.2f, "the spot beside the desk"));
+    ASSERT_TRUE(bot.WaitFor([&] { return tutorial->CurrentStep() == 6; }, 60, "a guest at the desk"));
+    ASSERT_TRUE(bot.WalkTo(AreaOf(*desk), 0.2f, "the cash desk's service area"));
+    ASSERT_TRUE(
+        bot.WaitFor([&] { return tutorial->CurrentStep() == 7; }, 30, "the first service at the desk"));
+    ASSERT_TRUE(bot.WalkTo(AreaOf(*deskUpgrade), 0.2f, "the desk's upgrade pad"));
+    EXPECT_EQ(PlayerData::OnTutorial(), 1) << "the tutorial ended";
+    EXPECT_TRUE(session->Prefs().Has(Constant::Pre_PlayerData)) << "and the record was saved";
+}
+
+}  // namespace
+}  // namespace quill::test
