@@ -1,6 +1,7 @@
 #include "engine/render/RasterDrawList.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 #include <utility>
 
@@ -15,8 +16,9 @@ float Clamp01(float v) {
     return v < 0 ? 0 : v > 1 ? 1 : v;
 }
 
-uint32_t Factor(double v) {
-    return static_cast<uint32_t>(std::lround(v * 256.0));
+/// A non-negative value rounded to the nearest whole number (std::lround is a library call).
+uint32_t RoundUp(double v) {
+    return static_cast<uint32_t>(v + 0.5);
 }
 
 /// The pixels whose centres lie in [from, from + length), clipped to [0, limit): the first and one past the
@@ -28,11 +30,47 @@ std::pair<int, int> PixelRange(double from, double length, int limit) {
     return {static_cast<int>(first), static_cast<int>(last)};
 }
 
+/// The pixels a sprite covers along one axis: those whose centres lie in [from, from + length).
+struct Cover {
+    int size = 0;   ///< pixels covered in all
+    int first = 0;  ///< first and one past the last, clipped to [0, limit)
+    int last = 0;
+    int skipped = 0;  ///< covered pixels left of (or above) the clip
+};
+
+/// Sprites larger than this on screen are not drawn: their steps would lose all precision.
+constexpr double kMaxCover = 1 << 20;
+
+Cover CoverOf(double from, double length, int limit) {
+    Cover c;
+    const double start = std::ceil(from - 0.5), end = std::ceil(from + length - 0.5);
+    if (!(start < end) || end - start > kMaxCover || end <= 0 || start >= limit) return c;
+    c.size = static_cast<int>(end - start);
+    c.first = static_cast<int>(std::max(start, 0.0));
+    c.last = static_cast<int>(std::min(end, static_cast<double>(limit)));
+    c.skipped = c.first - static_cast<int>(start);
+    return c;
+}
+
 PixelRect ClipToTexture(const PixelRect& source, const RasterTexture& texture) {
     const int x0 = std::max(source.x, 0), y0 = std::max(source.y, 0);
     const int x1 = std::min(source.x + source.width, texture.Width());
     const int y1 = std::min(source.y + source.height, texture.Height());
     return {x0, y0, x1 - x0, y1 - y0};
+}
+
+/// Asks for the cache lines of [p, p + bytes) in a state ready to be written.
+void PrefetchForWrite(const void* p, size_t bytes) {
+    for (size_t offset = 0; offset < bytes; offset += 64) {
+        const char* line = static_cast<const char*>(p) + offset;
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+        // A plain prefetch brings a shared line, which must still be taken over when written;
+        // prefetchw (every x86-64 processor of the last decade has it) takes it over at once.
+        asm volatile("prefetchw %0" ::"m"(*line));
+#else
+        __builtin_prefetch(line, 1);
+#endif
+    }
 }
 
 bool IsUnrotated(float degrees) {
@@ -41,21 +79,37 @@ bool IsUnrotated(float degrees) {
 }  // namespace
 
 RasterTint RasterTint::Of(Color color, float flash) {
+    RasterTint t;
+    if (color == Color::White() && !(flash > 0)) return t;
     const double alpha = Clamp01(color.a);
     const double keep = 1.0 - Clamp01(flash);
     // The colour part never exceeds what alpha allows, so premultiplied pixels stay valid.
-    RasterTint t;
-    t.a = Factor(alpha);
+    t.a = RoundUp(alpha * 256.0);
     const double colourPart = keep * alpha * 256.0;
-    const uint32_t kept = static_cast<uint32_t>(std::lround(colourPart));
-    t.white = t.a - kept;
-    t.r = static_cast<uint32_t>(std::lround(colourPart * Clamp01(color.r)));
-    t.g = static_cast<uint32_t>(std::lround(colourPart * Clamp01(color.g)));
-    t.b = static_cast<uint32_t>(std::lround(colourPart * Clamp01(color.b)));
+    t.white = t.a - RoundUp(colourPart);
+    t.r = RoundUp(colourPart * Clamp01(color.r));
+    t.g = RoundUp(colourPart * Clamp01(color.g));
+    t.b = RoundUp(colourPart * Clamp01(color.b));
     return t;
 }
 
+template <typename T>
+void RasterDrawList::Append(std::vector<T>& list, const T& item, Kind kind, int y0, int y1) {
+    commands_.push_back({static_cast<uint32_t>(list.size()), static_cast<uint32_t>(kind),
+                         static_cast<int16_t>(y0), static_cast<int16_t>(y1)});
+    list.push_back(item);
+    // The lines a few draws ahead were read by the painting threads last frame: asking for them
+    // early overlaps the wait for each.
+    constexpr size_t kAhead = 8;
+    if (list.size() + kAhead < list.capacity())
+        PrefetchForWrite(list.data() + list.size() + kAhead, sizeof(T));
+    if (commands_.size() + kAhead < commands_.capacity())
+        PrefetchForWrite(commands_.data() + commands_.size() + kAhead, sizeof(Command));
+}
+
 void RasterDrawList::Reset(int width, int height) {
+    assert(width <= kMaxSide && height <= kMaxSide);
+    ++frame_;
     width_ = width;
     height_ = height;
     commands_.clear();
@@ -67,8 +121,7 @@ void RasterDrawList::Reset(int width, int height) {
 }
 
 void RasterDrawList::AddClear(uint32_t color) {
-    commands_.push_back({Kind::Clear, static_cast<uint32_t>(clears_.size()), 0, height_});
-    clears_.push_back(color);
+    Append(clears_, color, Kind::Clear, 0, height_);
 }
 
 void RasterDrawList::AddSprite(const RasterTexture& texture, const SpriteDraw& draw) {
@@ -80,29 +133,34 @@ void RasterDrawList::AddSprite(const RasterTexture& texture, const SpriteDraw& d
         AddRotated(texture, draw, source, tint);
         return;
     }
-    const auto [x0, x1] = PixelRange(draw.dest.x, draw.dest.width, width_);
-    const auto [y0, y1] = PixelRange(draw.dest.y, draw.dest.height, height_);
-    if (x0 >= x1 || y0 >= y1) return;
+    const Cover across = CoverOf(draw.dest.x, draw.dest.width, width_);
+    const Cover down = CoverOf(draw.dest.y, draw.dest.height, height_);
+    if (across.first >= across.last || down.first >= down.last) return;
     Sprite s;
+    s.x0 = across.first;
+    s.x1 = across.last;
+    s.y0 = down.first;
+    s.y1 = down.last;
+    s.width = across.size;
+    s.height = down.size;
+    s.skipX = across.skipped;
+    s.skipY = down.skipped;
     s.texture = &texture;
-    s.spans = &texture.SpansOf(source);
     s.source = source;
-    s.x0 = x0;
-    s.x1 = x1;
-    s.y0 = y0;
-    s.y1 = y1;
-    // Steps round down, so sampling never runs past the region's last texel.
-    const double scaleX = source.width / static_cast<double>(draw.dest.width);
-    const double scaleY = source.height / static_cast<double>(draw.dest.height);
-    s.du = static_cast<int64_t>(scaleX * kFixedOne);
-    s.dv = static_cast<int64_t>(scaleY * kFixedOne);
-    s.u0 = static_cast<int64_t>((x0 + 0.5 - draw.dest.x) * scaleX * kFixedOne);
-    s.v0 = static_cast<int64_t>((y0 + 0.5 - draw.dest.y) * scaleY * kFixedOne);
+    const bool fitsCopy = across.size < 65536 && down.size < 65536;
+    if (fitsCopy && (across.size != source.width || down.size != source.height)) {
+        if (const RasterTexture* copy = texture.ScaledOf(source, across.size, down.size, frame_)) {
+            s.texture = copy;
+            s.source = {0, 0, across.size, down.size};
+        }
+    }
+    s.spans = &s.texture->SpansOf(s.source);
+    s.du = RasterTexture::Step(s.source.width, across.size);
+    s.dv = RasterTexture::Step(s.source.height, down.size);
     s.flipX = draw.flipX;
     s.flipY = draw.flipY;
     s.tint = tint;
-    commands_.push_back({Kind::Sprite, static_cast<uint32_t>(sprites_.size()), y0, y1});
-    sprites_.push_back(s);
+    Append(sprites_, s, Kind::Sprite, s.y0, s.y1);
 }
 
 void RasterDrawList::AddRotated(const RasterTexture& texture, const SpriteDraw& draw, const PixelRect& source,
@@ -125,7 +183,7 @@ void RasterDrawList::AddRotated(const RasterTexture& texture, const SpriteDraw& 
     }
     const auto [x0, x1] = PixelRange(minX, maxX - minX, width_);
     const auto [y0, y1] = PixelRange(minY, maxY - minY, height_);
-    if (x0 >= x1 || y0 >= y1) return;
+    if (x0 >= x1 || y0 >= y1 || texture.SpansOf(source).content.Empty()) return;
     Rotated r;
     r.texture = &texture;
     r.source = source;
@@ -146,25 +204,33 @@ void RasterDrawList::AddRotated(const RasterTexture& texture, const SpriteDraw& 
     r.duy = std::llround(uy * kFixedOne);
     r.dv = std::llround(vx * kFixedOne);
     r.dvy = std::llround(vy * kFixedOne);
-    // Solving 0 <= uc + ux * xc + uy * yc < width for the centre xc, row by row.
+    // Only the part of the region that is not transparent is walked, in local (unmirrored)
+    // columns and rows.
+    const PixelRect& content = texture.SpansOf(source).content;
+    const int uLeft = draw.flipX ? source.width - content.x - content.width : content.x;
+    const int vTop = draw.flipY ? source.height - content.y - content.height : content.y;
+    r.uMin = static_cast<int64_t>(uLeft) << 16;
+    r.uMax = static_cast<int64_t>(uLeft + content.width) << 16;
+    r.vMin = static_cast<int64_t>(vTop) << 16;
+    r.vMax = static_cast<int64_t>(vTop + content.height) << 16;
+    // Solving uMin <= uc + ux * xc + uy * yc < uMax for the centre xc, row by row.
     constexpr double kFlat = 1e-9;
     r.uFlat = std::abs(ux) < kFlat;
     if (!r.uFlat) {
-        r.uLow = -(uc + 0.5 * uy) / ux;
+        r.uLow = (uLeft - uc) / ux;
         r.uLowY = -uy / ux;
-        r.uWidth = source.width / ux;
+        r.uWidth = content.width / ux;
     }
     r.vFlat = std::abs(vx) < kFlat;
     if (!r.vFlat) {
-        r.vLow = -(vc + 0.5 * vy) / vx;
+        r.vLow = (vTop - vc) / vx;
         r.vLowY = -vy / vx;
-        r.vHeight = source.height / vx;
+        r.vHeight = content.height / vx;
     }
     r.flipX = draw.flipX;
     r.flipY = draw.flipY;
     r.tint = tint;
-    commands_.push_back({Kind::Rotated, static_cast<uint32_t>(rotated_.size()), y0, y1});
-    rotated_.push_back(r);
+    Append(rotated_, r, Kind::Rotated, y0, y1);
 }
 
 void RasterDrawList::AddRect(const Rect& rect, Color color) {
@@ -174,8 +240,7 @@ void RasterDrawList::AddRect(const Rect& rect, Color color) {
     const auto [x0, x1] = PixelRange(rect.x, rect.width, width_);
     const auto [y0, y1] = PixelRange(rect.y, rect.height, height_);
     if (x0 >= x1 || y0 >= y1) return;
-    commands_.push_back({Kind::Rect, static_cast<uint32_t>(rects_.size()), y0, y1});
-    rects_.push_back({x0, x1, y0, y1, RasterTexture::Premultiply(rgba)});
+    Append(rects_, FilledRect{x0, x1, y0, y1, RasterTexture::Premultiply(rgba)}, Kind::Rect, y0, y1);
 }
 
 void RasterDrawList::AddTriangles(const RasterTexture* texture, const std::vector<Vertex>& vertices) {
@@ -238,8 +303,7 @@ void RasterDrawList::AddTriangle(const RasterTexture* texture, const Vertex* v) 
         t.color = RasterTexture::Premultiply(rgba);
         t.tint = RasterTint::Of(k, 0);
     }
-    commands_.push_back({Kind::Triangle, static_cast<uint32_t>(triangles_.size()), y0, y1});
-    triangles_.push_back(t);
+    Append(triangles_, t, Kind::Triangle, y0, y1);
 }
 
 void RasterDrawList::Paint(uint32_t* target, int rowBegin, int rowEnd, size_t from, size_t to) const {
@@ -247,7 +311,7 @@ void RasterDrawList::Paint(uint32_t* target, int rowBegin, int rowEnd, size_t fr
     for (size_t i = from; i < to; ++i) {
         const Command& command = commands_[i];
         if (command.y1 <= rowBegin || command.y0 >= rowEnd) continue;
-        switch (command.kind) {
+        switch (static_cast<Kind>(command.kind)) {
             case Kind::Clear:
                 painter.Clear(clears_[command.index]);
                 break;

@@ -33,16 +33,19 @@ struct RasterTint {
 /// depends only on the draws and the pixel, never on the band, so any split gives the same bytes.
 class RasterDrawList {
   public:
-    /// A sprite drawn without rotation, nearest-neighbour scaled.
+    /// A sprite drawn without rotation, nearest-neighbour scaled (see RasterTexture::Sample).
     struct Sprite {
+        /// The texture, or its copy scaled to the sprite's size (then drawn at its own size).
         const RasterTexture* texture = nullptr;
         const RasterTexture::Spans* spans = nullptr;
         PixelRect source;
         /// Target pixels [x0, x1) x [y0, y1), clipped to the target.
         int x0 = 0, x1 = 0, y0 = 0, y1 = 0;
-        /// Source column (16.16, from the region's left, before mirroring) sampled at pixel x0,
-        /// and its step per pixel; rows likewise from y0.
-        int64_t u0 = 0, du = 0, v0 = 0, dv = 0;
+        /// The whole sprite's size in pixels, and the columns and rows the clip cut off its left
+        /// and top.
+        int width = 0, height = 0, skipX = 0, skipY = 0;
+        /// RasterTexture::Step across and down; 65536 is drawn at the source's own size.
+        int64_t du = 0, dv = 0;
         bool flipX = false;
         bool flipY = false;
         RasterTint tint;
@@ -55,9 +58,12 @@ class RasterDrawList {
         /// 16.16 source column and row (from the region's corner, before mirroring) sampled by
         /// pixel (x, y): u = u0 + x * du + y * duy, v likewise.
         int64_t u0 = 0, du = 0, duy = 0, v0 = 0, dv = 0, dvy = 0;
-        /// Where a row crosses the region, in pixel centres, for finding each row's span: the
-        /// bounds of 0 <= u < width are (uLow + uLowY * y) and that plus uWidth (either order),
-        /// or always when `uFlat` (u does not change along a row); v likewise.
+        /// The part of the region that is not transparent, as 16.16 bounds of u and v: only
+        /// pixels sampling inside [uMin, uMax) x [vMin, vMax) are painted.
+        int64_t uMin = 0, uMax = 0, vMin = 0, vMax = 0;
+        /// Where a row crosses those bounds, in pixel centres: the first bound of u is crossed at
+        /// uLow + uLowY * yc and the second uWidth further on (either may come first), unless
+        /// `uFlat` (u does not change along a row); v likewise.
         double uLow = 0, uLowY = 0, uWidth = 0, vLow = 0, vLowY = 0, vHeight = 0;
         bool uFlat = false;
         bool vFlat = false;
@@ -82,8 +88,15 @@ class RasterDrawList {
         RasterTint tint;
     };
 
-    /// Starts a list for a target of `width` x `height` pixels, forgetting every draw.
+    /// The largest target side in pixels.
+    static constexpr int kMaxSide = 32767;
+
+    /// Starts a list for a target of `width` x `height` pixels (each at most kMaxSide),
+    /// forgetting every draw; counts
+    /// a frame for the textures' scaled copies.
     void Reset(int width, int height);
+    /// Frames started so far.
+    uint64_t Frame() const { return frame_; }
     /// Fills the whole target with a premultiplied colour.
     void AddClear(uint32_t color);
     /// `texture` must outlive painting; `draw.source` is clipped to it.
@@ -99,12 +112,17 @@ class RasterDrawList {
 
   private:
     enum class Kind : uint8_t { Clear, Sprite, Rotated, Rect, Triangle };
+    /// Eight bytes, so that recording writes few cache lines: they were last read by the
+    /// painting threads, and each written line must first be taken back from them.
     struct Command {
-        Kind kind;
-        uint32_t index;
+        uint32_t index : 28;
+        uint32_t kind : 4;
         /// Rows touched, for skipping whole bands.
-        int y0, y1;
+        int16_t y0, y1;
     };
+
+    template <typename T>
+    void Append(std::vector<T>& list, const T& item, Kind kind, int y0, int y1);
 
     void AddRotated(const RasterTexture& texture, const SpriteDraw& draw, const PixelRect& source,
                     const RasterTint& tint);
@@ -112,6 +130,7 @@ class RasterDrawList {
 
     int width_ = 0;
     int height_ = 0;
+    uint64_t frame_ = 0;
     std::vector<Command> commands_;
     std::vector<uint32_t> clears_;
     std::vector<Sprite> sprites_;

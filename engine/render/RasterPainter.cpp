@@ -167,9 +167,10 @@ struct ConstantTexels {
 
 // Spans: pixels [i0, i1) of a row starting at `dst`.
 
-/// Any texels, blended over the target.
+/// Any texels, blended over the target. Inlined: most soft runs are a few pixels long.
 template <Mode kMode, typename Texels>
-void BlendSpan(uint32_t* dst, int i0, int i1, const Texels& texels, const Shader& shader) {
+[[gnu::always_inline]] inline void BlendSpan(uint32_t* dst, int i0, int i1, const Texels& texels,
+                                             const Shader& shader) {
     int i = i0;
 #if QUILL_RASTER_SSE2
     for (; i + 4 <= i1; i += 4) {
@@ -186,7 +187,14 @@ void CopySpan(uint32_t* dst, int i0, int i1, const Texels& texels, const Shader&
     if constexpr (kMode == Mode::Copy && Texels::kForwardRow) {
         std::memcpy(dst + i0, &texels.base[i0], static_cast<size_t>(i1 - i0) * 4);
     } else if constexpr (kMode == Mode::Copy) {
-        for (int i = i0; i < i1; ++i) dst[i] = texels(i);
+        int i = i0;
+        for (; i + 4 <= i1; i += 4) {
+            dst[i] = texels(i);
+            dst[i + 1] = texels(i + 1);
+            dst[i + 2] = texels(i + 2);
+            dst[i + 3] = texels(i + 3);
+        }
+        for (; i < i1; ++i) dst[i] = texels(i);
     } else {
         int i = i0;
 #if QUILL_RASTER_SSE2
@@ -198,14 +206,55 @@ void CopySpan(uint32_t* dst, int i0, int i1, const Texels& texels, const Shader&
     }
 }
 
-/// One sprite row: its runs, each mapped to pixels through `pixelOf` (the first pixel that
-/// samples each local column), copied when opaque and blended otherwise.
-template <Mode kMode, bool kFlip, typename Texels>
-void PaintRuns(uint32_t* dst, const Run* first, const Run* last, const int* pixelOf, int width,
-               const Texels& texels, const Shader& shader) {
+/// Which target pixels of a sprite's row show which source columns. Sprite position p (from
+/// its left edge) samples column Sample(du, q), where q is p or, mirrored, width - 1 - p; target
+/// pixel i (from the clipped left edge x0) is position skip + i.
+struct ColumnMap {
+    /// Scaled only: for each column l in [0, source width], the first q sampling l or beyond.
+    std::vector<int> firstOf;
+    /// Scaled only: the column target pixel i reads, mirroring included.
+    std::vector<int> columns;
+    bool scaled = false;
+    bool flip = false;
+    int width = 0, skip = 0, count = 0;
+
+    void Build(const RasterDrawList::Sprite& s) {
+        scaled = s.du != 65536;
+        flip = s.flipX;
+        width = s.width;
+        skip = s.skipX;
+        count = s.x1 - s.x0;
+        if (!scaled) return;
+        const int sourceWidth = s.source.width;
+        firstOf.resize(static_cast<size_t>(sourceWidth) + 1);
+        columns.resize(static_cast<size_t>(count));
+        int l = 0;
+        for (int q = 0; q < width; ++q) {
+            const int column = RasterTexture::Sample(s.du, q);
+            for (; l <= column; ++l) firstOf[static_cast<size_t>(l)] = q;
+        }
+        for (; l <= sourceWidth; ++l) firstOf[static_cast<size_t>(l)] = width;
+        for (int i = 0; i < count; ++i) {
+            const int p = skip + i;
+            columns[static_cast<size_t>(i)] = RasterTexture::Sample(s.du, flip ? width - 1 - p : p);
+        }
+    }
+    /// The target pixels [first, second) showing source columns [begin, end).
+    std::pair<int, int> PixelsOf(int begin, int end) const {
+        const int qBegin = scaled ? firstOf[static_cast<size_t>(begin)] : begin;
+        const int qEnd = scaled ? firstOf[static_cast<size_t>(end)] : end;
+        const int i0 = flip ? width - skip - qEnd : qBegin - skip;
+        const int i1 = flip ? width - skip - qBegin : qEnd - skip;
+        return {std::max(i0, 0), std::min(i1, count)};
+    }
+};
+
+/// One sprite row: its runs, copied when opaque and blended otherwise.
+template <Mode kMode, typename Texels>
+void PaintRuns(uint32_t* dst, const Run* first, const Run* last, const ColumnMap& map, const Texels& texels,
+               const Shader& shader) {
     for (const Run* r = first; r != last; ++r) {
-        const int i0 = pixelOf[kFlip ? width - r->end : r->begin];
-        const int i1 = pixelOf[kFlip ? width - r->begin : r->end];
+        const auto [i0, i1] = map.PixelsOf(r->begin, r->end);
         if (i0 >= i1) continue;
         if (r->opaque && kMode != Mode::Blend) {
             CopySpan<kMode>(dst, i0, i1, texels, shader);
@@ -215,61 +264,26 @@ void PaintRuns(uint32_t* dst, const Run* first, const Run* last, const int* pixe
     }
 }
 
-/// The horizontal mapping of a scaled sprite, the same for all its rows. Pixel i samples local
-/// column (u0 + i * du) >> 16; `columns` holds the texel each pixel reads (mirrored: counted from
-/// the right) and `pixelOf[l]`, for l in [0, width], the first pixel whose column is l or more,
-/// so that pixels [pixelOf[a], pixelOf[b]) are those sampling local columns [a, b).
-struct ColumnMap {
-    std::vector<int> columns;
-    std::vector<int> pixelOf;
-
-    void Build(int64_t u0, int64_t du, int n, int width, bool flip) {
-        columns.resize(static_cast<size_t>(n));
-        pixelOf.resize(static_cast<size_t>(width) + 1);
-        int l = 0;
-        int64_t u = u0;
-        for (int i = 0; i < n; ++i, u += du) {
-            const int local = static_cast<int>(u >> 16);
-            columns[static_cast<size_t>(i)] = flip ? width - 1 - local : local;
-            for (; l <= local && l <= width; ++l) pixelOf[static_cast<size_t>(l)] = i;
-        }
-        for (; l <= width; ++l) pixelOf[static_cast<size_t>(l)] = n;
-    }
-    /// Drawn at its own size, pixel i samples local column l0 + i; no columns are needed.
-    void BuildUnscaled(int l0, int n, int width) {
-        pixelOf.resize(static_cast<size_t>(width) + 1);
-        for (int l = 0; l <= width; ++l) pixelOf[static_cast<size_t>(l)] = std::clamp(l - l0, 0, n);
-    }
-};
-
 template <Mode kMode, bool kFlip>
 void SpriteRows(const RasterDrawList::Sprite& s, uint32_t* target, int stride, int rowBegin, int rowEnd,
                 const Shader& shader) {
     const RasterTexture::Spans& spans = *s.spans;
-    const int w = s.source.width, h = s.source.height, n = s.x1 - s.x0;
-    const bool unscaled = s.du == 65536;
-    const int l0 = static_cast<int>(s.u0 >> 16);
     thread_local ColumnMap map;
-    if (unscaled) {
-        map.BuildUnscaled(l0, n, w);
-    } else {
-        map.Build(s.u0, s.du, n, w, kFlip);
-    }
+    map.Build(s);
     for (int y = std::max(s.y0, rowBegin); y < std::min(s.y1, rowEnd); ++y) {
-        const int64_t v = s.v0 + (y - s.y0) * s.dv;
-        const int local = std::min(static_cast<int>(v >> 16), h - 1);
-        const int row = s.flipY ? h - 1 - local : local;
+        const int p = s.skipY + (y - s.y0);
+        const int row = RasterTexture::Sample(s.dv, s.flipY ? s.height - 1 - p : p);
         const Run* first = spans.runs.data() + spans.rowStart[row];
         const Run* last = spans.runs.data() + spans.rowStart[row + 1];
         if (first == last) continue;
         const uint32_t* texels = s.texture->Row(s.source.y + row) + s.source.x;
         uint32_t* dst = target + static_cast<size_t>(y) * stride + s.x0;
-        if (unscaled) {
-            const ContiguousTexels<kFlip> source{kFlip ? texels + w - 1 - l0 : texels + l0};
-            PaintRuns<kMode, kFlip>(dst, first, last, map.pixelOf.data(), w, source, shader);
+        if (map.scaled) {
+            PaintRuns<kMode>(dst, first, last, map, SteppedTexels{texels, map.columns.data()}, shader);
         } else {
-            const SteppedTexels source{texels, map.columns.data()};
-            PaintRuns<kMode, kFlip>(dst, first, last, map.pixelOf.data(), w, source, shader);
+            // At its own size, position p shows column p (mirrored: width - 1 - p).
+            const uint32_t* base = kFlip ? texels + s.width - 1 - s.skipX : texels + s.skipX;
+            PaintRuns<kMode>(dst, first, last, map, ContiguousTexels<kFlip>{base}, shader);
         }
     }
 }

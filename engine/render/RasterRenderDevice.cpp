@@ -24,7 +24,10 @@ constexpr int kBandsPerThread = 3;
 constexpr int kMinBandRows = 16;
 /// Regions of one texture whose runs are kept before they are dropped and made again.
 constexpr int kMaxRegionsPerTexture = 4096;
-constexpr int kMaxTextureSide = 65535;
+constexpr int kMaxTextureSide = 32767;
+/// Scaled copies not drawn for this many frames are dropped, checked every kTrimEvery frames.
+constexpr uint64_t kMaxIdleFrames = 120;
+constexpr uint64_t kTrimEvery = 60;
 
 uint32_t OpaqueColor(Color c) {
     return 0xFF000000u | static_cast<uint32_t>(Color::ToByte(c.r)) << 16 |
@@ -39,7 +42,8 @@ uint8_t Unpremultiply(uint32_t channel, uint32_t alpha) {
 RasterRenderDevice::RasterRenderDevice() = default;
 
 std::unique_ptr<RasterRenderDevice> RasterRenderDevice::Create(const RasterRenderOptions& options) {
-    if (options.width <= 0 || options.height <= 0) {
+    if (options.width <= 0 || options.height <= 0 || options.width > RasterDrawList::kMaxSide ||
+        options.height > RasterDrawList::kMaxSide) {
         Log::Error(Format("Render: cannot make a {0}x{1} frame", options.width, options.height));
         return nullptr;
     }
@@ -107,7 +111,7 @@ void RasterRenderDevice::SetSize(int width, int height) {
 }
 
 void RasterRenderDevice::Resize(int width, int height) {
-    if (width <= 0 || height <= 0) {
+    if (width <= 0 || height <= 0 || width > RasterDrawList::kMaxSide || height > RasterDrawList::kMaxSide) {
         Log::Error(Format("Render: cannot resize the frame to {0}x{1}", width, height));
         return;
     }
@@ -235,6 +239,10 @@ void RasterRenderDevice::EndFrame() {
     Paint();
     if (window_) Present(window_);
     text_->EndFrame();
+    const uint64_t frame = draws_->Frame();
+    if (frame % kTrimEvery == 0) {
+        for (auto& [id, texture] : textures_) texture->ForgetScaled(frame, kMaxIdleFrames);
+    }
 }
 
 bool RasterRenderDevice::Present(SDL_Window* window) {

@@ -10,6 +10,11 @@ namespace {
 // and shorter transparent gaps join the neighbouring blended run.
 constexpr int kMinOpaqueRun = 8;
 constexpr int kMinTransparentGap = 4;
+// Scaled copies: the uses of one size before it is copied, and the most pixels one texture's
+// copies may hold (16 MB), one copy at most a quarter of that.
+constexpr int kUsesBeforeCopy = 2;
+constexpr int64_t kMaxScaledPixels = 4 << 20;
+constexpr int64_t kMaxCopyPixels = 1 << 20;
 
 enum class Kind : uint8_t { Transparent, Partial, Opaque };
 
@@ -102,10 +107,56 @@ const RasterTexture::Spans& RasterTexture::SpansOf(const PixelRect& region) cons
     return *spans;
 }
 
+void RasterTexture::ForgetRegions() const {
+    regions_.clear();
+    scaled_.clear();
+    scaledPixels_ = 0;
+}
+
+const RasterTexture* RasterTexture::ScaledOf(const PixelRect& region, int width, int height,
+                                             uint64_t frame) const {
+    assert(width > 0 && height > 0 && width < 65536 && height < 65536);
+    ScaledCopy& entry =
+        scaled_[{RegionKey(region), static_cast<uint32_t>(width) << 16 | static_cast<uint32_t>(height)}];
+    entry.lastUsed = frame;
+    if (entry.copy || ++entry.uses < kUsesBeforeCopy) return entry.copy.get();
+    const int64_t pixels = static_cast<int64_t>(width) * height;
+    if (pixels > kMaxCopyPixels || scaledPixels_ + pixels > kMaxScaledPixels) return nullptr;
+    entry.copy = Scale(region, width, height);
+    scaledPixels_ += pixels;
+    return entry.copy.get();
+}
+
+std::unique_ptr<RasterTexture> RasterTexture::Scale(const PixelRect& region, int width, int height) const {
+    std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+    const int64_t du = Step(region.width, width), dv = Step(region.height, height);
+    std::vector<int> columns(static_cast<size_t>(width));
+    for (int j = 0; j < width; ++j) columns[static_cast<size_t>(j)] = region.x + Sample(du, j);
+    uint32_t* out = pixels.data();
+    for (int k = 0; k < height; ++k) {
+        const uint32_t* row = Row(region.y + Sample(dv, k));
+        for (const int column : columns) *out++ = row[column];
+    }
+    return std::make_unique<RasterTexture>(width, height, std::move(pixels));
+}
+
+void RasterTexture::ForgetScaled(uint64_t frame, uint64_t maxIdle) const {
+    for (auto it = scaled_.begin(); it != scaled_.end();) {
+        if (frame - it->second.lastUsed > maxIdle) {
+            if (it->second.copy)
+                scaledPixels_ -= static_cast<int64_t>(it->second.copy->Width()) * it->second.copy->Height();
+            it = scaled_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
 RasterTexture::Spans RasterTexture::Cut(const PixelRect& region) const {
     Spans out;
     out.rowStart.reserve(static_cast<size_t>(region.height) + 1);
     const int left = region.x, right = region.x + region.width;
+    int minX = region.width, maxX = 0, minY = region.height, maxY = 0;
     for (int y = region.y; y < region.y + region.height; ++y) {
         out.rowStart.push_back(static_cast<uint32_t>(out.runs.size()));
         const auto first = rows_.runs.begin() + rows_.rowStart[y];
@@ -116,9 +167,14 @@ RasterTexture::Spans RasterTexture::Cut(const PixelRect& region) const {
             // A clipped opaque run can become too short to be worth its own walk, but it stays
             // correct, so it is kept as it is.
             out.runs.push_back({begin - left, end - left, run->opaque});
+            minX = std::min(minX, begin - left);
+            maxX = std::max(maxX, end - left);
+            minY = std::min(minY, y - region.y);
+            maxY = std::max(maxY, y - region.y + 1);
         }
     }
     out.rowStart.push_back(static_cast<uint32_t>(out.runs.size()));
+    if (minX < maxX) out.content = {minX, minY, maxX - minX, maxY - minY};
     return out;
 }
 

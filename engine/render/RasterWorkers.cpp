@@ -23,9 +23,9 @@ void Pause() {
 }
 }  // namespace
 
-RasterWorkers::RasterWorkers(int threads) {
+RasterWorkers::RasterWorkers(int threads) : cursors_(static_cast<size_t>(threads)) {
     assert(threads >= 1);
-    for (int i = 1; i < threads; ++i) workers_.emplace_back([this] { Work(); });
+    for (int i = 1; i < threads; ++i) workers_.emplace_back([this, i] { Work(i); });
 }
 
 RasterWorkers::~RasterWorkers() {
@@ -45,21 +45,28 @@ void RasterWorkers::Run(int count, const std::function<void(int)>& task) {
     // Workers read these only after seeing the new generation, and the previous run has ended.
     task_ = &task;
     count_ = count;
-    next_.store(0, std::memory_order_relaxed);
+    for (int k = 0; k < Threads(); ++k)
+        cursors_[static_cast<size_t>(k)].next.store(0, std::memory_order_relaxed);
     busy_.store(static_cast<int>(workers_.size()), std::memory_order_relaxed);
     {
         std::lock_guard<std::mutex> lock(mutex_);
         generation_.fetch_add(1, std::memory_order_release);
         if (sleeping_ > 0) wake_.notify_all();
     }
-    TakeTasks();
+    TakeTasks(0);
     while (busy_.load(std::memory_order_acquire) != 0) Pause();
 }
 
-void RasterWorkers::TakeTasks() {
-    for (int i = next_.fetch_add(1, std::memory_order_relaxed); i < count_;
-         i = next_.fetch_add(1, std::memory_order_relaxed)) {
-        (*task_)(i);
+void RasterWorkers::TakeTasks(int self) {
+    // Own tasks first, then whatever the others have not started yet.
+    const int threads = Threads();
+    for (int k = 0; k < threads; ++k) {
+        const int owner = (self + k) % threads;
+        std::atomic<int>& next = cursors_[static_cast<size_t>(owner)].next;
+        for (int task = owner + next.fetch_add(1, std::memory_order_relaxed) * threads; task < count_;
+             task = owner + next.fetch_add(1, std::memory_order_relaxed) * threads) {
+            (*task_)(task);
+        }
     }
 }
 
@@ -78,11 +85,11 @@ bool RasterWorkers::AwaitRun(uint64_t seen) {
     return !stopping_.load();
 }
 
-void RasterWorkers::Work() {
+void RasterWorkers::Work(int self) {
     uint64_t seen = 0;
     while (AwaitRun(seen)) {
         seen = generation_.load(std::memory_order_acquire);
-        TakeTasks();
+        TakeTasks(self);
         busy_.fetch_sub(1, std::memory_order_release);
     }
 }

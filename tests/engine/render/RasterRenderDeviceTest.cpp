@@ -122,6 +122,36 @@ TEST(RasterRenderDevice, FlipsVerticallyAndScalesNearest) {
     EXPECT_EQ(pixels.ColorAt(8, 7), Color::Black());
 }
 
+TEST(RasterRenderDevice, ScaledCopiesDrawTheSamePixelsAsDirectScaling) {
+    // A size drawn once is scaled on the fly; drawn again, it is copied from a scaled copy of
+    // the region. Both must give the same bytes, mirrored and clipped too.
+    auto device = Raster(96, 96);
+    ASSERT_TRUE(device);
+    const SpriteAtlas& atlas = SpriteAtlas::Default();
+    const TextureId texture = atlas.Texture(*device);
+    std::vector<SpriteDraw> draws;
+    for (int i = 0; i < 4; ++i) {
+        SpriteDraw d;
+        d.texture = texture;
+        d.source = atlas.Find(i % 2 ? "Chef" : "Star").region;
+        d.dest = {i * 30.0f - 12.4f, i * 20.0f - 9.7f, d.source.width * 0.43f, d.source.height * 0.61f};
+        d.flipX = i % 2 == 1;
+        d.flipY = i == 2;
+        if (i == 3) d.color = Color(1, 0.6f, 0.6f, 0.7f);
+        draws.push_back(d);
+    }
+    std::vector<uint64_t> hashes;
+    for (int frame = 0; frame < 3; ++frame) {
+        device->BeginFrame(Color::FromBytes(20, 40, 60));
+        for (const SpriteDraw& d : draws) device->DrawSprite(d);
+        device->EndFrame();
+        hashes.push_back(device->ReadPixels().Hash());
+    }
+    EXPECT_EQ(hashes[0], hashes[1]);
+    EXPECT_EQ(hashes[0], hashes[2]);
+    EXPECT_NE(hashes[0], Image(96, 96, Color::FromBytes(20, 40, 60)).Hash());
+}
+
 TEST(RasterRenderDevice, RotatesAboutThePivotClockwiseOnScreen) {
     auto device = Raster(16, 16);
     ASSERT_TRUE(device);
@@ -147,6 +177,56 @@ TEST(RasterRenderDevice, RotatesAboutThePivotClockwiseOnScreen) {
     const Image pixels = device->ReadPixels();
     EXPECT_EQ(pixels.ColorAt(2, 5), Color(1, 0, 0, 1));
     EXPECT_EQ(pixels.ColorAt(6, 5), Color::Black());
+}
+
+TEST(RasterRenderDevice, RotatedSpritesMatchAnExactInverseMapping) {
+    // Four coloured quadrants so that a wrong turn, mirror or shift shows.
+    Image image(16, 12);
+    for (int y = 0; y < 12; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const uint8_t rgba[4] = {static_cast<uint8_t>(x < 8 ? 255 : 0),
+                                     static_cast<uint8_t>(y < 6 ? 255 : 0), static_cast<uint8_t>(x * 16),
+                                     255};
+            std::memcpy(image.At(x, y), rgba, 4);
+        }
+    }
+    struct Case {
+        float degrees;
+        bool flipX, flipY;
+    };
+    for (const Case c :
+         {Case{30, false, false}, Case{-72.5f, true, false}, Case{135, false, true}, Case{200, true, true}}) {
+        auto device = Raster(64, 64);
+        const TextureId texture = device->CreateTexture(image);
+        SpriteDraw draw = Quad(texture, {14.3f, 20.6f, 40, 24}, {0, 0, 16, 12});
+        draw.rotation = c.degrees;
+        draw.pivot = {10, 5};
+        draw.flipX = c.flipX;
+        draw.flipY = c.flipY;
+        device->BeginFrame(Color::Black());
+        device->DrawSprite(draw);
+        const Image pixels = device->ReadPixels();
+        const double a = c.degrees * 3.14159265358979 / 180, cs = std::cos(a), sn = std::sin(a);
+        int inside = 0, wrong = 0;
+        for (int y = 0; y < 64; ++y) {
+            for (int x = 0; x < 64; ++x) {
+                const double dx = x + 0.5 - (14.3 + 10), dy = y + 0.5 - (20.6 + 5);
+                const double lx = 10 + dx * cs + dy * sn, ly = 5 - dx * sn + dy * cs;
+                Color expected = Color::Black();
+                if (lx >= 0 && lx < 40 && ly >= 0 && ly < 24) {
+                    ++inside;
+                    int u = static_cast<int>(lx * 16 / 40), v = static_cast<int>(ly * 12 / 24);
+                    if (c.flipX) u = 15 - u;
+                    if (c.flipY) v = 11 - v;
+                    expected = image.ColorAt(u, v);
+                }
+                if (!(pixels.ColorAt(x, y) == expected)) ++wrong;
+            }
+        }
+        EXPECT_GT(inside, 800);
+        // Pixel centres on a texel or sprite edge may round either way in fixed point.
+        EXPECT_LE(wrong, inside / 200) << c.degrees << " degrees";
+    }
 }
 
 TEST(RasterRenderDevice, HalfFlashBlendsTowardsWhite) {
