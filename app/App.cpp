@@ -14,6 +14,7 @@
 #include "engine/input/Input.h"
 #include "engine/input/SdlEventPump.h"
 #include "engine/render/HeadlessRenderDevice.h"
+#include "engine/render/RasterRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/storage/DataFolder.h"
@@ -107,6 +108,33 @@ int App::RunHeadless() {
     return 0;
 }
 
+SDL_Window* App::OpenWindow() {
+    engine::SdlRenderOptions o;
+    o.width = kWindowWidth;
+    o.height = kWindowHeight;
+    o.title = "Quill";
+    auto sdl = engine::SdlRenderDevice::Create(o);
+    if (sdl && !sdl->IsSoftware()) {
+        SDL_Window* window = sdl->Window();
+        device_ = std::move(sdl);
+        return window;
+    }
+    // No accelerated renderer here: our own CPU renderer draws a busy floor far faster than SDL's
+    // software one.
+    sdl.reset();
+    engine::RasterRenderOptions r;
+    r.target = engine::RasterRenderOptions::Target::Window;
+    r.width = kWindowWidth;
+    r.height = kWindowHeight;
+    r.title = "Quill";
+    auto raster = engine::RasterRenderDevice::Create(r);
+    if (!raster) return nullptr;
+    engine::Log::Info("quill: drawing with the CPU renderer");
+    SDL_Window* window = raster->Window();
+    device_ = std::move(raster);
+    return window;
+}
+
 void App::ApplyScreenSleepSetting() const {
     if (world_->GetTime().SleepTimeout() == engine::Time::kNeverSleep) {
         SDL_DisableScreenSaver();
@@ -120,14 +148,8 @@ int App::RunWindowed() {
         engine::Log::Error(std::string("quill: cannot start the video system: ") + SDL_GetError());
         return 1;
     }
-    engine::SdlRenderOptions o;
-    o.width = kWindowWidth;
-    o.height = kWindowHeight;
-    o.title = "Quill";
-    auto window = engine::SdlRenderDevice::Create(o);
-    if (!window) return 1;
-    SDL_Window* sdlWindow = window->Window();
-    device_ = std::move(window);
+    SDL_Window* sdlWindow = OpenWindow();
+    if (!sdlWindow) return 1;
 
     auto& render = world_->Service<engine::RenderSystem>();
     render.SetDevice(device_.get());

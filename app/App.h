@@ -5,6 +5,8 @@
 #include "app/CommandLine.h"
 #include "engine/core/World.h"
 
+struct SDL_Window;
+
 namespace engine {
 class RenderDevice;
 }
@@ -31,6 +33,9 @@ private:
     bool Prepare();
     int RunHeadless();
     int RunWindowed();
+    /// Opens the window with SDL's accelerated renderer, or with our CPU renderer where the
+    /// machine has none; the window, or nullptr when neither could be made.
+    SDL_Window* OpenWindow();
     bool ReachedTimeLimit() const;
     void ApplyScreenSleepSetting() const;
 
