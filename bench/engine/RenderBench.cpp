@@ -199,6 +199,30 @@ void BM_RasterFrameOf1000Sprites(benchmark::State& state) {
 }
 BENCHMARK(BM_RasterFrameOf1000Sprites)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
+/// The game-size frame with every sprite at a new random size (within 30 % of its game size)
+/// each frame, as if all were tweening: sizes are seldom drawn twice, so few scaled copies
+/// help and most sprites scale as they are drawn.
+void BM_RasterFrameOf1000SpritesOfChangingSizes(benchmark::State& state) {
+    auto device = RasterTarget(state);
+    if (!device) {
+        state.SkipWithError("no raster device");
+        return;
+    }
+    const std::vector<engine::SpriteDraw> scene = SceneDraws(engine::SpriteAtlas::Default().Texture(*device));
+    std::vector<engine::SpriteDraw> draws = scene;
+    engine::Random random(5);
+    RunFrames(state, [&] {
+        for (size_t i = 0; i < draws.size(); ++i) {
+            const float scale = random.Range(0.7f, 1.3f);
+            draws[i].dest.width = scene[i].dest.width * scale;
+            draws[i].dest.height = scene[i].dest.height * scale;
+            draws[i].pivot = draws[i].dest.Size() / 2;
+        }
+        DrawFrame(*device, draws, engine::Color::FromBytes(0x8A, 0xCB, 0x5A));
+    });
+}
+BENCHMARK(BM_RasterFrameOf1000SpritesOfChangingSizes)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
+
 /// The frame without rotations or mirroring, drawn at atlas size.
 void BM_RasterFrameOf1000UnscaledSprites(benchmark::State& state) {
     auto device = RasterTarget(state);

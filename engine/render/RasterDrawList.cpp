@@ -12,8 +12,9 @@ namespace engine {
 namespace {
 constexpr double kFixedOne = 65536.0;
 
+/// Clamped to [0, 1]; NaN counts as 0.
 float Clamp01(float v) {
-    return v < 0 ? 0 : v > 1 ? 1 : v;
+    return v > 0 ? (v < 1 ? v : 1) : 0;
 }
 
 /// A non-negative value rounded to the nearest whole number (std::lround is a library call).
@@ -187,6 +188,12 @@ void RasterDrawList::AddRotated(const RasterTexture& texture, const SpriteDraw& 
     Rotated r;
     r.texture = &texture;
     r.source = source;
+    // A turned sprite reads its texels along slanted lines, a new texture row at nearly every
+    // pixel: a copy of the region at its own size, rows side by side, keeps those reads close.
+    if (const RasterTexture* copy = texture.ScaledOf(source, source.width, source.height, frame_)) {
+        r.texture = copy;
+        r.source = {0, 0, source.width, source.height};
+    }
     r.x0 = x0;
     r.x1 = x1;
     r.y0 = y0;
@@ -206,7 +213,7 @@ void RasterDrawList::AddRotated(const RasterTexture& texture, const SpriteDraw& 
     r.dvy = std::llround(vy * kFixedOne);
     // Only the part of the region that is not transparent is walked, in local (unmirrored)
     // columns and rows.
-    const PixelRect& content = texture.SpansOf(source).content;
+    const PixelRect& content = r.texture->SpansOf(r.source).content;
     const int uLeft = draw.flipX ? source.width - content.x - content.width : content.x;
     const int vTop = draw.flipY ? source.height - content.y - content.height : content.y;
     r.uMin = static_cast<int64_t>(uLeft) << 16;
@@ -256,6 +263,9 @@ void RasterDrawList::AddTriangle(const RasterTexture* texture, const Vertex* v) 
                (a->position.y == b->position.y && a->position.x < b->position.x);
     });
     const Vec2 p0 = c[0]->position, p1 = c[1]->position, p2 = c[2]->position;
+    for (const Vec2 p : {p0, p1, p2}) {
+        if (!std::isfinite(p.x) || !std::isfinite(p.y)) return;
+    }
     const float det = (p1.x - p0.x) * (p2.y - p0.y) - (p2.x - p0.x) * (p1.y - p0.y);
     if (!(std::abs(det) > 1e-6f)) return;
     const auto [y0, y1] = PixelRange(p0.y, p2.y - p0.y, height_);

@@ -106,9 +106,7 @@ inline __m128i Shade4(__m128i texels, const Shader& shader) {
         return Apply4(texels, shader);
     }
 }
-#endif
 
-#if QUILL_RASTER_SSE2
 /// Four texels in one register, built in registers: going through memory would stall on
 /// store forwarding.
 inline __m128i Gather4(uint32_t t0, uint32_t t1, uint32_t t2, uint32_t t3) {
@@ -334,11 +332,15 @@ RotatedSpan SpanOf(const RasterDrawList::Rotated& r, int y) {
     int x1 = static_cast<int>(right);
     x1 += x1 < right;
     if (x0 >= x1) return span;
-    const int64_t w = static_cast<int64_t>(r.source.width) << 16, h = static_cast<int64_t>(r.source.height)
-                                                                      << 16;
     int64_t u = r.u0 + x0 * r.du + y * r.duy;
     int64_t v = r.v0 + x0 * r.dv + y * r.dvy;
-    const auto inside = [&](int64_t pu, int64_t pv) { return pu >= 0 && pu < w && pv >= 0 && pv < h; };
+    const auto inside = [&r](int64_t pu, int64_t pv) {
+        return pu >= r.uMin && pu < r.uMax && pv >= r.vMin && pv < r.vMax;
+    };
+    // Along a row where u (or v) stays put, the row is inside everywhere or nowhere.
+    const bool uOut = r.du == 0 && (u < r.uMin || u >= r.uMax);
+    const bool vOut = r.dv == 0 && (v < r.vMin || v >= r.vMax);
+    if (uOut || vOut) return span;
     while (x0 < x1 && !inside(u, v)) {
         ++x0;
         u += r.du;
@@ -375,11 +377,41 @@ void RotatedRow(const RasterDrawList::Rotated& r, uint32_t* dst, int y, const Sh
     // target as it is, so no branch depends on the picture but the skip of four clear texels.
     int x = span.x0;
 #if QUILL_RASTER_SSE2
-    for (; x + 4 <= span.x1; x += 4) {
-        const uint32_t t0 = next(), t1 = next(), t2 = next(), t3 = next();
-        if ((t0 | t1 | t2 | t3) == 0) continue;
-        auto* p = reinterpret_cast<__m128i*>(dst + x);
-        _mm_storeu_si128(p, Over4(Shade4<kMode>(Gather4(t0, t1, t2, t3), shader), _mm_loadu_si128(p)));
+    // Four pixels' texel offsets at once: local column and row fit 16 bits (textures are at
+    // most 32767 pixels a side), so one multiply-add gives column * step + row * rowStep. Inside
+    // the span u and v fit 32 bits; four steps must too.
+    constexpr int64_t kLimit = int64_t{1} << 29;
+    if (span.x1 - x >= 4 && du > -kLimit && du < kLimit && dv > -kLimit && dv < kLimit) {
+        const int32_t u32 = static_cast<int32_t>(u), v32 = static_cast<int32_t>(v);
+        const int32_t du32 = static_cast<int32_t>(du), dv32 = static_cast<int32_t>(dv);
+        __m128i us = _mm_setr_epi32(u32, u32 + du32, u32 + 2 * du32, u32 + 3 * du32);
+        __m128i vs = _mm_setr_epi32(v32, v32 + dv32, v32 + 2 * dv32, v32 + 3 * dv32);
+        const __m128i du4 = _mm_set1_epi32(4 * du32), dv4 = _mm_set1_epi32(4 * dv32);
+        const __m128i low16 = _mm_set1_epi32(0xFFFF);
+        const int columnStep = kFlipX ? -1 : 1;
+        const __m128i steps =
+            _mm_set1_epi32(static_cast<int>(static_cast<uint32_t>(rowStep) << 16 | (columnStep & 0xFFFF)));
+        for (; x + 4 <= span.x1; x += 4) {
+            const __m128i pairs = _mm_or_si128(_mm_and_si128(_mm_srai_epi32(us, 16), low16),
+                                               _mm_slli_epi32(_mm_srai_epi32(vs, 16), 16));
+            const __m128i offsets = _mm_madd_epi16(pairs, steps);
+            us = _mm_add_epi32(us, du4);
+            vs = _mm_add_epi32(vs, dv4);
+            const uint32_t t0 = origin[_mm_cvtsi128_si32(offsets)];
+            const uint32_t t1 = origin[_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 1))];
+            const uint32_t t2 = origin[_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 2))];
+            const uint32_t t3 = origin[_mm_cvtsi128_si32(_mm_shuffle_epi32(offsets, 3))];
+            if ((t0 | t1 | t2 | t3) == 0) continue;
+            auto* p = reinterpret_cast<__m128i*>(dst + x);
+            const __m128i texels = Shade4<kMode>(Gather4(t0, t1, t2, t3), shader);
+            if (kMode != Mode::Blend && (t0 & t1 & t2 & t3) >= 0xFF000000u) {
+                _mm_storeu_si128(p, texels);
+            } else {
+                _mm_storeu_si128(p, Over4(texels, _mm_loadu_si128(p)));
+            }
+        }
+        u += (x - span.x0) * du;
+        v += (x - span.x0) * dv;
     }
 #endif
     for (; x < span.x1; ++x) dst[x] = Over(Shade<kMode>(next(), shader), dst[x]);

@@ -124,7 +124,7 @@ TEST(RasterRenderDevice, FlipsVerticallyAndScalesNearest) {
 
 TEST(RasterRenderDevice, ScaledCopiesDrawTheSamePixelsAsDirectScaling) {
     // A size drawn once is scaled on the fly; drawn again, it is copied from a scaled copy of
-    // the region. Both must give the same bytes, mirrored and clipped too.
+    // the region. Both must give the same bytes, mirrored, clipped and turned too.
     auto device = Raster(96, 96);
     ASSERT_TRUE(device);
     const SpriteAtlas& atlas = SpriteAtlas::Default();
@@ -140,6 +140,11 @@ TEST(RasterRenderDevice, ScaledCopiesDrawTheSamePixelsAsDirectScaling) {
         if (i == 3) d.color = Color(1, 0.6f, 0.6f, 0.7f);
         draws.push_back(d);
     }
+    // Turned sprites read a copy of their region once it is drawn again.
+    SpriteDraw turned = draws[1];
+    turned.rotation = 33;
+    turned.pivot = {10, 20};
+    draws.push_back(turned);
     std::vector<uint64_t> hashes;
     for (int frame = 0; frame < 3; ++frame) {
         device->BeginFrame(Color::FromBytes(20, 40, 60));
@@ -150,6 +155,38 @@ TEST(RasterRenderDevice, ScaledCopiesDrawTheSamePixelsAsDirectScaling) {
     EXPECT_EQ(hashes[0], hashes[1]);
     EXPECT_EQ(hashes[0], hashes[2]);
     EXPECT_NE(hashes[0], Image(96, 96, Color::FromBytes(20, 40, 60)).Hash());
+}
+
+TEST(RasterRenderDevice, PixelsDoNotDependOnWhereTheClipCutsASprite) {
+    // Runs are painted four pixels at a time and the rest one by one; cutting a run at the left
+    // edge moves which pixels go which way, and must change nothing else.
+    const SpriteAtlas& atlas = SpriteAtlas::Default();
+    for (const float scale : {1.0f, 0.7f}) {
+        Image unclipped;
+        // Cuts through the picture itself, a pixel apart.
+        for (int cut : {0, 30, 31, 32, 33}) {
+            auto device = Raster(120, 80);
+            SpriteDraw d;
+            d.texture = atlas.Texture(*device);
+            d.source = atlas.Find("Monster_Jelly").region;
+            d.dest = {static_cast<float>(-cut), 0, d.source.width * scale, d.source.height * scale};
+            d.color = Color(0.9f, 0.7f, 1, 0.8f);
+            d.flash = 0.3f;
+            device->BeginFrame(Color::FromBytes(90, 60, 30));
+            device->DrawSprite(d);
+            const Image pixels = device->ReadPixels();
+            if (cut == 0) {
+                unclipped = pixels;
+                continue;
+            }
+            int differing = 0;
+            for (int y = 0; y < 80; ++y) {
+                for (int x = 0; x + cut < 120; ++x)
+                    differing += !(pixels.ColorAt(x, y) == unclipped.ColorAt(x + cut, y));
+            }
+            EXPECT_EQ(differing, 0) << "scale " << scale << ", cut " << cut;
+        }
+    }
 }
 
 TEST(RasterRenderDevice, RotatesAboutThePivotClockwiseOnScreen) {
@@ -237,7 +274,8 @@ TEST(RasterRenderDevice, HalfFlashBlendsTowardsWhite) {
     draw.flash = 0.5f;
     device->BeginFrame(Color::Black());
     device->DrawSprite(draw);
-    const uint8_t* p = device->ReadPixels().At(4, 4);
+    const Image pixels = device->ReadPixels();
+    const uint8_t* p = pixels.At(4, 4);
     EXPECT_NEAR(p[0], 128, 3);
     EXPECT_NEAR(p[2], 228, 3);
 }
