@@ -125,13 +125,13 @@ void RasterDrawList::AddClear(uint32_t color) {
     Append(clears_, color, Kind::Clear, 0, height_);
 }
 
-void RasterDrawList::AddSprite(const RasterTexture& texture, const SpriteDraw& draw) {
+void RasterDrawList::AddSprite(const RasterTexture& texture, const SpriteDraw& draw, bool copies) {
     const PixelRect source = ClipToTexture(draw.source, texture);
     if (source.Empty() || !(draw.dest.width > 0) || !(draw.dest.height > 0)) return;
     const RasterTint tint = RasterTint::Of(draw.color, draw.flash);
     if (tint.a == 0) return;
     if (!IsUnrotated(draw.rotation)) {
-        AddRotated(texture, draw, source, tint);
+        AddRotated(texture, draw, source, tint, copies);
         return;
     }
     const Cover across = CoverOf(draw.dest.x, draw.dest.width, width_);
@@ -148,7 +148,7 @@ void RasterDrawList::AddSprite(const RasterTexture& texture, const SpriteDraw& d
     s.skipY = down.skipped;
     s.texture = &texture;
     s.source = source;
-    const bool fitsCopy = across.size < 65536 && down.size < 65536;
+    const bool fitsCopy = copies && across.size < 65536 && down.size < 65536;
     if (fitsCopy && (across.size != source.width || down.size != source.height)) {
         if (const RasterTexture* copy = texture.ScaledOf(source, across.size, down.size, frame_)) {
             s.texture = copy;
@@ -165,7 +165,7 @@ void RasterDrawList::AddSprite(const RasterTexture& texture, const SpriteDraw& d
 }
 
 void RasterDrawList::AddRotated(const RasterTexture& texture, const SpriteDraw& draw, const PixelRect& source,
-                                const RasterTint& tint) {
+                                const RasterTint& tint, bool copies) {
     const double radians = static_cast<double>(draw.rotation) * 3.14159265358979323846 / 180.0;
     const double c = std::cos(radians), s = std::sin(radians);
     const double ox = draw.dest.x + draw.pivot.x, oy = draw.dest.y + draw.pivot.y;
@@ -190,7 +190,9 @@ void RasterDrawList::AddRotated(const RasterTexture& texture, const SpriteDraw& 
     r.source = source;
     // A turned sprite reads its texels along slanted lines, a new texture row at nearly every
     // pixel: a copy of the region at its own size, rows side by side, keeps those reads close.
-    if (const RasterTexture* copy = texture.ScaledOf(source, source.width, source.height, frame_)) {
+    const RasterTexture* copy =
+        copies ? texture.ScaledOf(source, source.width, source.height, frame_) : nullptr;
+    if (copy) {
         r.texture = copy;
         r.source = {0, 0, source.width, source.height};
     }

@@ -99,8 +99,10 @@ class RasterDrawList {
     uint64_t Frame() const { return frame_; }
     /// Fills the whole target with a premultiplied colour.
     void AddClear(uint32_t color);
-    /// `texture` must outlive painting; `draw.source` is clipped to it.
-    void AddSprite(const RasterTexture& texture, const SpriteDraw& draw);
+    /// `texture` must outlive painting; `draw.source` is clipped to it. With `copies`, sizes
+    /// drawn again come from scaled copies kept with the texture (see RasterTexture::ScaledOf);
+    /// without, as for text runs whose owner frees them, every draw scales directly.
+    void AddSprite(const RasterTexture& texture, const SpriteDraw& draw, bool copies = true);
     void AddRect(const Rect& rect, Color color);
     /// Every three vertices make a triangle; `texture` (or nullptr for flat colour) must outlive painting.
     void AddTriangles(const RasterTexture* texture, const std::vector<Vertex>& vertices);
@@ -125,7 +127,7 @@ class RasterDrawList {
     void Append(std::vector<T>& list, const T& item, Kind kind, int y0, int y1);
 
     void AddRotated(const RasterTexture& texture, const SpriteDraw& draw, const PixelRect& source,
-                    const RasterTint& tint);
+                    const RasterTint& tint, bool copies);
     void AddTriangle(const RasterTexture* texture, const Vertex* v);
 
     int width_ = 0;

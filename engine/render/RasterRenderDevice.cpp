@@ -203,7 +203,7 @@ void RasterRenderDevice::DrawText(std::string_view text, Vec2 topLeft, const Tex
         draw.source = {0, 0, texture.Width(), texture.Height()};
         draw.dest = {at.x, at.y, texture.Width() * run->scale, texture.Height() * run->scale};
         draw.color = color;
-        draws_->AddSprite(texture, draw);
+        draws_->AddSprite(texture, draw, false);
     };
     if (run->outline) copy(*run->outline, topLeft, style.outlineColor);
     copy(*run->fill, topLeft + Vec2{run->fillOffset, run->fillOffset}, style.color);

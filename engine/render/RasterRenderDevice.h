@@ -35,10 +35,12 @@ struct RasterRenderOptions {
 
 /// Our own CPU renderer, built for many sprites where there is no GPU: draws are recorded
 /// during the frame and painted at EndFrame (or when pixels are read) into a premultiplied
-/// frame buffer, split into horizontal bands painted by a small pool of threads. The bands give
-/// the same bytes whatever the number of threads. Sprites scale nearest-neighbour and skip
-/// their transparent runs; text comes from SDL2_ttf like SdlRenderDevice's and is measured the
-/// same way. Not thread-safe: call it from one thread.
+/// frame buffer, split into horizontal bands painted by a small pool of threads. Every pixel is
+/// computed from the draws alone, so the bytes are the same whatever the number of threads.
+/// Sprites scale nearest-neighbour, skip their transparent runs and copy their opaque ones; a
+/// size drawn again is copied from a scaled copy of the region, kept while it is used. Text
+/// comes from SDL2_ttf and is sized and measured as SdlRenderDevice does. Call it from one
+/// thread; between frames its workers spin for half a millisecond, then sleep.
 class RasterRenderDevice : public RenderDevice {
   public:
     /// nullptr and a logged error if the window (or the frame buffer) cannot be made.
