@@ -1,9 +1,6 @@
 #pragma once
 
-#include <functional>
-
-#include "engine/core/Object.h"
-#include "engine/sequence/Behaviour.h"
+#include "game/factory/UnlockPad.h"
 
 namespace engine {
 class Collider;
@@ -25,12 +22,8 @@ class EnemyZone;
 ///
 /// The pad's entity carries the trigger area (`Collider_`) and at least one child (its picture,
 /// lock and price text): a pad with no children takes no money.
-class EnemyZoneUnlock : public engine::Behaviour {
+class EnemyZoneUnlock : public UnlockPad {
   public:
-    /// Instalments one full price is paid in.
-    static constexpr int kInstalments = 15;
-    /// Game seconds between instalments.
-    static constexpr float kPayInterval = 0.05f;
     /// Real seconds between the tutorial checks that decide whether the pad's trigger works.
     static constexpr float kTutorialCheckInterval = 0.5f;
     /// The tutorial step at which the tutorial's pad takes money.
@@ -55,15 +48,8 @@ class EnemyZoneUnlock : public engine::Behaviour {
     bool IsTutorial_ = false;
 
     // --- Properties ----------------------------------------------------------------------
-    ChefController* CurrentChef() const { return CurrentChef_.Get(); }
     /// Game seconds since the last instalment.
     float TimeCount() const { return TimeCount_; }
-    /// The full price, from the level configuration.
-    double UnlockPrice() const { return UnlockPrice_; }
-    /// Money still to pay.
-    double CurrentUnlockPrice() const { return CurrentUnlockPrice_; }
-    /// One instalment: the full price / 15.
-    double PayPerTime() const { return PayPerTime_; }
     /// Star level from which zone `productId` is offered (0: always).
     static int RequiredStarLevel(int productId);
     /// How many times CheckStatus has been called (whether or not the pad was active).
@@ -76,30 +62,18 @@ class EnemyZoneUnlock : public engine::Behaviour {
     void CheckStatus();
     /// Enables the trigger once the tutorial is over (or at its unlock step for the tutorial's pad).
     void TrackTutorial();
-    /// Every physics step while the chef stands on the pad: one instalment every 0.05 s.
-    void StayAreaSequence();
     /// Stores the remaining price in the level record and rewrites the price text.
-    void UpdateCurrentUnlock();
+    void UpdateCurrentUnlock() override;
 
     void Start() override;
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
 
   private:
     void BindReduceAction();
     void WritePrice();
     void SetZoneOpen(bool open);
-    void PayOneInstalment();
-    void ShowPaymentFlight();
-    void FinishUnlock();
+    void FinishUnlock() override;
     void CheckTutorialStep();
 
-    engine::WeakRef<ChefController> CurrentChef_;
-    float TimeCount_ = 0;
-    double UnlockPrice_ = 0;
-    double CurrentUnlockPrice_ = 0;
-    double PayPerTime_ = 0;
-    std::function<void(double)> ActionReduceUnlockPrice_;
     int checkCount_ = 0;
 };
 

@@ -4,24 +4,18 @@
 #include <string>
 
 #include "engine/core/Entity.h"
-#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/sequence/Tween.h"
 #include "engine/ui/RichTextRenderer.h"
-#include "game/combat/CameraFollow2D.h"
-#include "game/combat/VitualJoystick.h"
 #include "game/core/AnalyticsParam.h"
 #include "game/core/DataManager.h"
 #include "game/core/FunctionalAreaConfig.h"
 #include "game/core/GM.h"
-#include "game/core/GameConfig.h"
 #include "game/core/LevelConfig.h"
 #include "game/core/LevelUpgradeData.h"
 #include "game/core/PlayerData.h"
 #include "game/core/StaticFunction.h"
 #include "game/factory/BlenderController.h"
-#include "game/factory/ChefController.h"
-#include "game/factory/ProductMotionController.h"
 #include "game/factory/ProductZoneController.h"
 #include "game/factory/ShelfController.h"
 #include "game/tutorial/TutorialController.h"
@@ -62,11 +56,6 @@ double StoredRemainingPrice(int lineId) {
 
 void SetShown(engine::Entity* entity, bool shown) {
     if (entity) entity->SetActive(shown);
-}
-
-ChefController* ChefOf(engine::Collider& other) {
-    if (!other.CompareTag("Player")) return nullptr;
-    return other.GetEntity().GetComponentInParent<ChefController>();
 }
 
 }  // namespace
@@ -188,57 +177,6 @@ void BlenderUnlockZone::SetMachineShown(bool shown) {
 
 // --- Paying --------------------------------------------------------------------------------
 
-void BlenderUnlockZone::OnTriggerEnter(engine::Collider& other) {
-    ChefController* chef = ChefOf(other);
-    if (!chef || !IsAvailable_) return;
-    CurrentChef_ = chef;
-    ProductZoneController::FixLoopAction_.Add(*this, &BlenderUnlockZone::StayAreaSequence);
-}
-
-void BlenderUnlockZone::OnTriggerExit(engine::Collider& other) {
-    if (!ChefOf(other)) return;
-    CurrentChef_.Reset();
-    ProductZoneController::FixLoopAction_.Remove(*this, &BlenderUnlockZone::StayAreaSequence);
-    PlayerData::SavePlayerData();
-}
-
-void BlenderUnlockZone::StayAreaSequence() {
-    if (!CurrentChef() || GetTransform().ChildCount() == 0 || CurrentUnlockPrice_ <= 0) return;
-    if (PlayerData::Money() <= PayPerTime_) return;
-    TimeCount_ += engine::Time::kFixedDeltaTime;
-    if (TimeCount_ < kPayInterval) return;
-    TimeCount_ = 0;
-    PayOneInstalment();
-    ShowPaymentFlight();
-    if (CurrentUnlockPrice_ <= 0) FinishUnlock();
-}
-
-void BlenderUnlockZone::PayOneInstalment() {
-    PlayerData::SetMoney(PlayerData::Money() - PayPerTime_);
-    CurrentUnlockPrice_ -= PayPerTime_;
-    // Fifteen fifteenths need not add up to the price in floating point: a remainder of rounding
-    // error is no price left to pay.
-    if (CurrentUnlockPrice_ < UnlockPrice_ * 1e-9) CurrentUnlockPrice_ = 0;
-    if (ActionReduceUnlockPrice_) ActionReduceUnlockPrice_(CurrentUnlockPrice_);
-    if (ChefController* chef = CurrentChef()) chef->UpdateInventory();
-    UpdateCurrentUnlock();
-}
-
-void BlenderUnlockZone::ShowPaymentFlight() {
-    ChefController* chef = CurrentChef();
-    engine::Entity* money = ProductZoneController::SpawnMoneyObj();
-    if (!chef || !money) return;
-    const engine::Vec3 from = chef->GetTransform().Position();
-    const float scale = GameConfig::ObjMoneyScale();
-    money->GetTransform().SetPosition(from);
-    money->GetTransform().SetLocalScale(engine::Vec3(scale, scale, scale));
-    GM::PlaySoundOneShot(GameEnum::UISoundType::PopSound);
-    engine::WeakRef<engine::Entity> item(money);
-    money->AddComponent<ProductMotionController>().StartMotion(from, GetTransform().Position(), [item] {
-        if (engine::Entity* m = item.Get()) ProductZoneController::DespawnMoneyObj(m);
-    });
-}
-
 void BlenderUnlockZone::FinishUnlock() {
     const int line = MainBlender_->ProductionID();
     SetMachineShown(true);
@@ -249,13 +187,7 @@ void BlenderUnlockZone::FinishUnlock() {
     const bool tutorialStep = IsTutorial_ && PlayerData::OnTutorial() == 0 && tutorial &&
                               tutorial->CurrentStep() == kTutorialUnlockStep;
     if (tutorialStep) {
-        // The next step guides the camera; the player stands still until it has.
-        CameraFollow2D::OnLock_ = true;
-        VitualJoystick::DoLockJotStick_ = true;
-        engine::WeakRef<TutorialController> target(tutorial);
-        engine::Tweens(GetWorld()).DelayedCall(kTutorialAdvanceDelay, [target] {
-            if (TutorialController* t = target.Get()) t->NextStep();
-        });
+        AdvanceTutorialAfter(*tutorial, kTutorialAdvanceDelay);
     } else {
         PlayerData::SavePlayerData();
     }

@@ -1,9 +1,6 @@
 #pragma once
 
-#include <functional>
-
-#include "engine/core/Object.h"
-#include "engine/sequence/Behaviour.h"
+#include "game/factory/UnlockPad.h"
 
 namespace engine {
 class Collider;
@@ -22,12 +19,8 @@ class ShelfController;
 /// instalment; the remaining price is stored in the level record, so a part-paid zone keeps its
 /// progress. When it is paid the machine and shelf appear and the machine opens. Line 2's zone is
 /// offered from star level 2, line 3's from star level 3.
-class BlenderUnlockZone : public engine::Behaviour {
+class BlenderUnlockZone : public UnlockPad {
   public:
-    /// Instalments one full price is paid in.
-    static constexpr int kInstalments = 15;
-    /// Game seconds between instalments.
-    static constexpr float kPayInterval = 0.05f;
     /// Real seconds between the tutorial checks that decide whether the zone's trigger works.
     static constexpr float kTutorialCheckInterval = 0.5f;
 
@@ -44,12 +37,6 @@ class BlenderUnlockZone : public engine::Behaviour {
     bool IsTutorial_ = false;
 
     // --- Properties ----------------------------------------------------------------------
-    ChefController* CurrentChef() const { return CurrentChef_.Get(); }
-    double UnlockPrice() const { return UnlockPrice_; }
-    /// Money still to pay.
-    double CurrentUnlockPrice() const { return CurrentUnlockPrice_; }
-    /// One instalment.
-    double PayPerTime() const { return PayPerTime_; }
     /// Offered at the player's star level.
     bool IsAvailable() const { return IsAvailable_; }
     /// Star level from which line `lineId`'s zone is offered (0: always).
@@ -61,31 +48,20 @@ class BlenderUnlockZone : public engine::Behaviour {
     void CheckStatus();
     /// Enables the trigger once the tutorial is over (or at its unlock step for the tutorial zone).
     void TrackTutorial();
-    /// Every physics step while the chef stands in the zone.
-    void StayAreaSequence();
     /// Stores the remaining price in the level record and rewrites the price text.
-    void UpdateCurrentUnlock();
+    void UpdateCurrentUnlock() override;
 
     void Start() override;
-    void OnTriggerEnter(engine::Collider& other) override;
-    void OnTriggerExit(engine::Collider& other) override;
 
   private:
     void BindReduceAction(int lineId);
     void WritePrice();
     void SetMachineShown(bool shown);
-    void PayOneInstalment();
-    void ShowPaymentFlight();
-    void FinishUnlock();
+    void FinishUnlock() override;
+    bool AcceptsChef() const override { return IsAvailable_; }
     void CheckTutorialStep();
 
-    engine::WeakRef<ChefController> CurrentChef_;
-    float TimeCount_ = 0;
-    double UnlockPrice_ = 0;
-    double CurrentUnlockPrice_ = 0;
-    double PayPerTime_ = 0;
     bool IsAvailable_ = false;
-    std::function<void(double)> ActionReduceUnlockPrice_;
 };
 
 }  // namespace quill
