@@ -6,7 +6,9 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__)
+// QUILL_RASTER_SCALAR paints one pixel at a time everywhere, as a build without SSE2 does
+// (which gives the same bytes).
+#if defined(__SSE2__) && !defined(QUILL_RASTER_SCALAR)
 #include <emmintrin.h>
 #define QUILL_RASTER_SSE2 1
 #endif
