@@ -66,7 +66,8 @@ struct DrawCounts {
 
 /// The one interface the engine draws through. A frame is BeginFrame, any number of draws in
 /// back-to-front order, then EndFrame. Implementations: SdlRenderDevice (a window or an
-/// offscreen target) and HeadlessRenderDevice (draws nothing, counts). Single-threaded.
+/// offscreen target), RasterRenderDevice (our CPU renderer, for machines without a GPU) and
+/// HeadlessRenderDevice (draws nothing, counts). Single-threaded.
 class RenderDevice {
 public:
     RenderDevice();
