@@ -74,37 +74,6 @@ void EnemyZoneUnlock::Start() {
 
 // --- Tutorial gating -----------------------------------------------------------------------
 
-void EnemyZoneUnlock::TrackTutorial() {
-    if (PlayerData::OnTutorial() != 0) {
-        if (Collider_) Collider_->SetEnabled(true);
-        return;
-    }
-    // During the tutorial only the tutorial's pad works, and only at its step.
-    if (Collider_) Collider_->SetEnabled(false);
-    CheckTutorialStep();
-}
-
-void EnemyZoneUnlock::CheckTutorialStep() {
-    engine::WeakRef<EnemyZoneUnlock> self(this);
-    engine::Tweens(GetWorld())
-        .DelayedCall(kTutorialCheckInterval,
-                     [self] {
-                         EnemyZoneUnlock* pad = self.Get();
-                         if (!pad) return;
-                         if (PlayerData::OnTutorial() != 0) {
-                             if (pad->Collider_) pad->Collider_->SetEnabled(true);
-                             return;
-                         }
-                         TutorialController* tutorial = LevelTutorial();
-                         if (pad->IsTutorial_ && tutorial && tutorial->CurrentStep() == kTutorialUnlockStep &&
-                             pad->Collider_) {
-                             pad->Collider_->SetEnabled(true);
-                         }
-                         pad->CheckTutorialStep();
-                     })
-        .SetLink(*this);
-}
-
 // --- Status --------------------------------------------------------------------------------
 
 void EnemyZoneUnlock::CheckStatus() {

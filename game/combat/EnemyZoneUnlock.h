@@ -24,8 +24,6 @@ class EnemyZone;
 /// lock and price text): a pad with no children takes no money.
 class EnemyZoneUnlock : public UnlockPad {
   public:
-    /// Real seconds between the tutorial checks that decide whether the pad's trigger works.
-    static constexpr float kTutorialCheckInterval = 0.5f;
     /// The tutorial step at which the tutorial's pad takes money.
     static constexpr int kTutorialUnlockStep = 3;
     /// Real seconds between paying the tutorial's pad off and the next tutorial step.
@@ -41,11 +39,6 @@ class EnemyZoneUnlock : public UnlockPad {
     engine::Entity* ObjLock_ = nullptr;
     /// The remaining price with the money icon (rich text); may be null.
     engine::RichTextRenderer* TxtUnlockPrice_ = nullptr;
-    /// The pad's trigger shape (usually on this entity), switched by the tutorial tracking; may
-    /// be null.
-    engine::Collider* Collider_ = nullptr;
-    /// This pad is the one the tutorial uses (its trigger works only at tutorial step 3).
-    bool IsTutorial_ = false;
 
     // --- Properties ----------------------------------------------------------------------
     /// Game seconds since the last instalment.
@@ -60,8 +53,6 @@ class EnemyZoneUnlock : public UnlockPad {
     /// Does nothing while the pad's entity is inactive (a paid pad stays hidden). Called when the
     /// pad starts and by the level controller's star-level update.
     void CheckStatus();
-    /// Enables the trigger once the tutorial is over (or at its unlock step for the tutorial's pad).
-    void TrackTutorial();
     /// Stores the remaining price in the level record and rewrites the price text.
     void UpdateCurrentUnlock() override;
 
@@ -72,7 +63,7 @@ class EnemyZoneUnlock : public UnlockPad {
     void WritePrice();
     void SetZoneOpen(bool open);
     void FinishUnlock() override;
-    void CheckTutorialStep();
+    int TutorialUnlockStep() const override { return kTutorialUnlockStep; }
 
     int checkCount_ = 0;
 };

@@ -25,7 +25,6 @@ namespace quill {
 namespace {
 
 /// The tutorial step at which the tutorial's machine zone takes money.
-constexpr int kTutorialUnlockStep = 2;
 /// Real seconds between paying the tutorial zone off and the next tutorial step.
 constexpr float kTutorialAdvanceDelay = 1.0f;
 constexpr const char* kPriceIcon = "<sprite=\"SpriteAsset\" name=\"SpriteAsset_2\">";
@@ -75,37 +74,6 @@ int BlenderUnlockZone::RequiredStarLevel(int lineId) {
 
 void BlenderUnlockZone::Start() {
     TrackTutorial();
-}
-
-void BlenderUnlockZone::TrackTutorial() {
-    if (PlayerData::OnTutorial() != 0) {
-        if (Collider_) Collider_->SetEnabled(true);
-        return;
-    }
-    // During the tutorial only the tutorial's zone works, and only at its step.
-    if (Collider_) Collider_->SetEnabled(false);
-    CheckTutorialStep();
-}
-
-void BlenderUnlockZone::CheckTutorialStep() {
-    engine::WeakRef<BlenderUnlockZone> self(this);
-    engine::Tweens(GetWorld())
-        .DelayedCall(kTutorialCheckInterval,
-                     [self] {
-                         BlenderUnlockZone* zone = self.Get();
-                         if (!zone) return;
-                         if (PlayerData::OnTutorial() != 0) {
-                             if (zone->Collider_) zone->Collider_->SetEnabled(true);
-                             return;
-                         }
-                         TutorialController* tutorial = ProductZoneController::TutorialController();
-                         if (zone->IsTutorial_ && tutorial &&
-                             tutorial->CurrentStep() == kTutorialUnlockStep && zone->Collider_) {
-                             zone->Collider_->SetEnabled(true);
-                         }
-                         zone->CheckTutorialStep();
-                     })
-        .SetLink(*this);
 }
 
 // --- Status --------------------------------------------------------------------------------
@@ -185,7 +153,7 @@ void BlenderUnlockZone::FinishUnlock() {
     GM::DoTracking("UNLOCK_MACHINE", {AnalyticsParam::Text("machine", MachineEventName(line))});
     TutorialController* tutorial = ProductZoneController::TutorialController();
     const bool tutorialStep = IsTutorial_ && PlayerData::OnTutorial() == 0 && tutorial &&
-                              tutorial->CurrentStep() == kTutorialUnlockStep;
+                              tutorial->CurrentStep() == TutorialUnlockStep();
     if (tutorialStep) {
         AdvanceTutorialAfter(*tutorial, kTutorialAdvanceDelay);
     } else {

@@ -21,9 +21,6 @@ class ShelfController;
 /// offered from star level 2, line 3's from star level 3.
 class BlenderUnlockZone : public UnlockPad {
   public:
-    /// Real seconds between the tutorial checks that decide whether the zone's trigger works.
-    static constexpr float kTutorialCheckInterval = 0.5f;
-
     // --- Scene ---------------------------------------------------------------------------
     BlenderController* MainBlender_ = nullptr;
     ShelfController* MainShelf_ = nullptr;
@@ -31,10 +28,6 @@ class BlenderUnlockZone : public UnlockPad {
     engine::Entity* ObjLock_ = nullptr;
     /// The remaining price with the money icon (rich text); may be null.
     engine::RichTextRenderer* TxtUnlockPrice_ = nullptr;
-    /// The zone's trigger shape (usually on this entity).
-    engine::Collider* Collider_ = nullptr;
-    /// The zone the tutorial uses (its trigger works only at tutorial step 2).
-    bool IsTutorial_ = false;
 
     // --- Properties ----------------------------------------------------------------------
     /// Offered at the player's star level.
@@ -46,8 +39,6 @@ class BlenderUnlockZone : public UnlockPad {
     /// Re-reads the price and the star level and shows the zone, the lock or the open machine.
     /// Called by the level controller's star-level update.
     void CheckStatus();
-    /// Enables the trigger once the tutorial is over (or at its unlock step for the tutorial zone).
-    void TrackTutorial();
     /// Stores the remaining price in the level record and rewrites the price text.
     void UpdateCurrentUnlock() override;
 
@@ -59,7 +50,8 @@ class BlenderUnlockZone : public UnlockPad {
     void SetMachineShown(bool shown);
     void FinishUnlock() override;
     bool AcceptsChef() const override { return IsAvailable_; }
-    void CheckTutorialStep();
+    /// The tutorial's machine zone works at step 2.
+    int TutorialUnlockStep() const override { return 2; }
 
     bool IsAvailable_ = false;
 };

@@ -21,7 +21,40 @@ ChefController* ChefOf(engine::Collider& other) {
     if (!other.CompareTag("Player")) return nullptr;
     return other.GetEntity().GetComponentInParent<ChefController>();
 }
+TutorialController* LevelTutorial() {
+    return ProductZoneController::Ins() ? ProductZoneController::TutorialController() : nullptr;
+}
 }  // namespace
+
+void UnlockPad::TrackTutorial() {
+    if (PlayerData::OnTutorial() != 0) {
+        if (Collider_) Collider_->SetEnabled(true);
+        return;
+    }
+    if (Collider_) Collider_->SetEnabled(false);
+    CheckTutorialStep();
+}
+
+void UnlockPad::CheckTutorialStep() {
+    engine::WeakRef<UnlockPad> self(this);
+    engine::Tweens(GetWorld())
+        .DelayedCall(kTutorialCheckInterval,
+                     [self] {
+                         UnlockPad* pad = self.Get();
+                         if (!pad) return;
+                         if (PlayerData::OnTutorial() != 0) {
+                             if (pad->Collider_) pad->Collider_->SetEnabled(true);
+                             return;
+                         }
+                         TutorialController* tutorial = LevelTutorial();
+                         if (pad->IsTutorial_ && tutorial && tutorial->CurrentStep() == pad->TutorialUnlockStep() &&
+                             pad->Collider_) {
+                             pad->Collider_->SetEnabled(true);
+                         }
+                         pad->CheckTutorialStep();
+                     })
+        .SetLink(*this);
+}
 
 void UnlockPad::OnTriggerEnter(engine::Collider& other) {
     ChefController* chef = ChefOf(other);

@@ -24,6 +24,15 @@ class UnlockPad : public engine::Behaviour {
     static constexpr int kInstalments = 15;
     /// Game seconds between instalments.
     static constexpr float kPayInterval = 0.05f;
+    /// Real seconds between the tutorial checks that decide whether the pad's trigger works.
+    static constexpr float kTutorialCheckInterval = 0.5f;
+
+    // --- Scene ---------------------------------------------------------------------------
+    /// The pad's trigger shape (usually on this entity), switched by the tutorial tracking; may
+    /// be null.
+    engine::Collider* Collider_ = nullptr;
+    /// The pad the tutorial uses: during the tutorial its trigger works only at its unlock step.
+    bool IsTutorial_ = false;
 
     ChefController* CurrentChef() const { return CurrentChef_.Get(); }
     double UnlockPrice() const { return UnlockPrice_; }
@@ -32,6 +41,9 @@ class UnlockPad : public engine::Behaviour {
     /// One instalment.
     double PayPerTime() const { return PayPerTime_; }
 
+    /// Enables the trigger once the tutorial is over; during the tutorial only the tutorial's pad
+    /// works, and only at its unlock step (checked every 0.5 s of real time).
+    void TrackTutorial();
     /// Every physics step while the chef stands on the pad.
     void StayAreaSequence();
     /// Stores the remaining price in the level record and rewrites the price text.
@@ -45,6 +57,8 @@ class UnlockPad : public engine::Behaviour {
     virtual bool AcceptsChef() const { return true; }
     /// The price has been paid: open what the pad keeps closed.
     virtual void FinishUnlock() = 0;
+    /// The tutorial step at which the tutorial's pad takes money.
+    virtual int TutorialUnlockStep() const = 0;
     /// The tutorial's next step moves the camera: camera and joystick stay locked until the
     /// tutorial moves on, `delaySeconds` of real time from now.
     void AdvanceTutorialAfter(TutorialController& tutorial, float delaySeconds);
@@ -57,6 +71,7 @@ class UnlockPad : public engine::Behaviour {
     std::function<void(double)> ActionReduceUnlockPrice_;
 
   private:
+    void CheckTutorialStep();
     void PayOneInstalment();
     void ShowPaymentFlight();
 };
