@@ -1,4 +1,5 @@
 #include "engine/anim/AnimationLibrary.h"
+#include "engine/storage/Json.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -16,7 +17,7 @@ namespace engine {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Document = nlohmann::ordered_json;
 
 // --- Reading with errors that name the field ------------------------------------------------
 
@@ -38,16 +39,16 @@ public:
         errors_.push_back(path.empty() ? file_ + ": " + message : file_ + ": " + path + ": " + message);
     }
 
-    bool Expect(const Json& value, bool ok, const std::string& path, const char* what) {
+    bool Expect(const Document& value, bool ok, const std::string& path, const char* what) {
         if (!ok) Fail(path, Format("expected {0}, got {1}", what, value.type_name()));
         return ok;
     }
-    bool ExpectObject(const Json& value, const std::string& path) {
+    bool ExpectObject(const Document& value, const std::string& path) {
         return Expect(value, value.is_object(), path, "an object");
     }
 
     /// Reports members that are not among `known`: a misspelt key would otherwise be ignored.
-    void CheckFields(const Json& object, const std::string& path, std::initializer_list<std::string_view> known) {
+    void CheckFields(const Document& object, const std::string& path, std::initializer_list<std::string_view> known) {
         for (const auto& member : object.items()) {
             if (std::find(known.begin(), known.end(), member.key()) == known.end()) {
                 Fail(Field(path, member.key()), "unknown field");
@@ -55,16 +56,16 @@ public:
         }
     }
 
-    const Json* Member(const Json& object, std::string_view key, const std::string& path, bool required) {
+    const Document* Member(const Document& object, std::string_view key, const std::string& path, bool required) {
         const auto it = object.find(key);
         if (it != object.end()) return &*it;
         if (required) Fail(Field(path, key), "missing");
         return nullptr;
     }
 
-    std::optional<float> Number(const Json& object, std::string_view key, const std::string& path, bool required,
+    std::optional<float> Number(const Document& object, std::string_view key, const std::string& path, bool required,
                                 float minimum) {
-        const Json* value = Member(object, key, path, required);
+        const Document* value = Member(object, key, path, required);
         if (!value || !Expect(*value, value->is_number(), Field(path, key), "a number")) return std::nullopt;
         const float number = value->get<float>();
         if (number < minimum) {
@@ -74,9 +75,9 @@ public:
         return number;
     }
 
-    std::optional<std::string> String(const Json& object, std::string_view key, const std::string& path,
+    std::optional<std::string> String(const Document& object, std::string_view key, const std::string& path,
                                       bool required) {
-        const Json* value = Member(object, key, path, required);
+        const Document* value = Member(object, key, path, required);
         if (!value || !Expect(*value, value->is_string(), Field(path, key), "a string")) return std::nullopt;
         std::string text = value->get<std::string>();
         if (text.empty()) {
@@ -86,15 +87,15 @@ public:
         return text;
     }
 
-    std::optional<bool> Bool(const Json& object, std::string_view key, const std::string& path) {
-        const Json* value = Member(object, key, path, false);
+    std::optional<bool> Bool(const Document& object, std::string_view key, const std::string& path) {
+        const Document* value = Member(object, key, path, false);
         if (!value || !Expect(*value, value->is_boolean(), Field(path, key), "true or false")) return std::nullopt;
         return value->get<bool>();
     }
 
     /// The array at `key` (an empty one when it is optional and absent).
-    const Json* Array(const Json& object, std::string_view key, const std::string& path, bool required) {
-        const Json* value = Member(object, key, path, required);
+    const Document* Array(const Document& object, std::string_view key, const std::string& path, bool required) {
+        const Document* value = Member(object, key, path, required);
         if (!value || !Expect(*value, value->is_array(), Field(path, key), "an array")) return nullptr;
         return value;
     }
@@ -104,39 +105,6 @@ private:
     std::vector<std::string>& errors_;
     int failures_ = 0;
 };
-
-// --- Parse errors without exceptions (the engine builds without them) -------------------------
-
-struct ParseErrorFinder : nlohmann::json_sax<Json> {
-    bool null() override { return true; }
-    bool boolean(bool) override { return true; }
-    bool number_integer(number_integer_t) override { return true; }
-    bool number_unsigned(number_unsigned_t) override { return true; }
-    bool number_float(number_float_t, const string_t&) override { return true; }
-    bool string(string_t&) override { return true; }
-    bool binary(binary_t&) override { return true; }
-    bool start_object(std::size_t) override { return true; }
-    bool key(string_t&) override { return true; }
-    bool end_object() override { return true; }
-    bool start_array(std::size_t) override { return true; }
-    bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
-        message = ex.what();
-        return false;
-    }
-    std::string message;
-};
-
-// "[json.exception.parse_error.101] parse error at line 1, column 5: ..." -> "line 1, column 5: ...".
-std::string DescribeParseError(const std::string& text) {
-    ParseErrorFinder finder;
-    Json::sax_parse(text, &finder);
-    std::string message = finder.message.empty() ? "not valid JSON" : finder.message;
-    const std::string marker = "parse error at ";
-    const size_t at = message.find(marker);
-    if (at != std::string::npos) message.erase(0, at + marker.size());
-    return message;
-}
 
 // --- Clips ----------------------------------------------------------------------------------
 
@@ -158,7 +126,7 @@ std::optional<CurveInterpolation> ParseInterpolation(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<CurveKey> ParseKey(Reader& r, const Json& key, const std::string& path, bool hermite) {
+std::optional<CurveKey> ParseKey(Reader& r, const Document& key, const std::string& path, bool hermite) {
     const size_t size = hermite ? 4 : 2;
     bool ok = key.is_array() && key.size() == size;
     for (size_t i = 0; ok && i < size; ++i) ok = key[i].is_number();
@@ -174,7 +142,7 @@ std::optional<CurveKey> ParseKey(Reader& r, const Json& key, const std::string& 
     return k;
 }
 
-std::optional<Curve> ParseCurve(Reader& r, const Json& j, const std::string& path, float length) {
+std::optional<Curve> ParseCurve(Reader& r, const Document& j, const std::string& path, float length) {
     if (!r.ExpectObject(j, path)) return std::nullopt;
     r.CheckFields(j, path, {"interpolation", "keys"});
     CurveInterpolation interpolation = CurveInterpolation::Linear;
@@ -187,7 +155,7 @@ std::optional<Curve> ParseCurve(Reader& r, const Json& j, const std::string& pat
         }
         interpolation = *parsed;
     }
-    const Json* keys = r.Array(j, "keys", path, true);
+    const Document* keys = r.Array(j, "keys", path, true);
     if (!keys) return std::nullopt;
     const std::string keysPath = Field(path, "keys");
     if (keys->empty()) r.Fail(keysPath, "needs at least one key");
@@ -212,7 +180,7 @@ std::optional<Curve> ParseCurve(Reader& r, const Json& j, const std::string& pat
     return Curve(std::move(parsed), interpolation);
 }
 
-void ParseCurves(Reader& r, const Json& j, const std::string& path, AnimationClip& clip) {
+void ParseCurves(Reader& r, const Document& j, const std::string& path, AnimationClip& clip) {
     if (!r.ExpectObject(j, path)) return;
     if (j.contains("scale") && (j.contains("scaleX") || j.contains("scaleY"))) {
         r.Fail(Field(path, "scale"), "sets both scales; give it or scaleX/scaleY, not both");
@@ -239,10 +207,10 @@ void ParseCurves(Reader& r, const Json& j, const std::string& path, AnimationCli
     }
 }
 
-void ParseEvents(Reader& r, const Json& events, const std::string& path, AnimationClip& clip) {
+void ParseEvents(Reader& r, const Document& events, const std::string& path, AnimationClip& clip) {
     for (size_t i = 0; i < events.size(); ++i) {
         const std::string eventPath = Item(path, i);
-        const Json& e = events[i];
+        const Document& e = events[i];
         if (!r.ExpectObject(e, eventPath)) continue;
         r.CheckFields(e, eventPath, {"time", "name"});
         const auto time = r.Number(e, "time", eventPath, true, 0.0f);
@@ -255,7 +223,7 @@ void ParseEvents(Reader& r, const Json& events, const std::string& path, Animati
     }
 }
 
-std::shared_ptr<AnimationClip> ParseClip(Reader& r, const Json& j, const std::string& path) {
+std::shared_ptr<AnimationClip> ParseClip(Reader& r, const Document& j, const std::string& path) {
     if (!r.ExpectObject(j, path)) return nullptr;
     r.CheckFields(j, path, {"name", "length", "loop", "curves", "events"});
     const auto name = r.String(j, "name", path, true);
@@ -265,8 +233,8 @@ std::shared_ptr<AnimationClip> ParseClip(Reader& r, const Json& j, const std::st
     if (!name || !length || *length <= 0) return nullptr;
 
     auto clip = std::make_shared<AnimationClip>(*name, *length, loop);
-    if (const Json* curves = r.Member(j, "curves", path, false)) ParseCurves(r, *curves, Field(path, "curves"), *clip);
-    if (const Json* events = r.Array(j, "events", path, false)) ParseEvents(r, *events, Field(path, "events"), *clip);
+    if (const Document* curves = r.Member(j, "curves", path, false)) ParseCurves(r, *curves, Field(path, "curves"), *clip);
+    if (const Document* events = r.Array(j, "events", path, false)) ParseEvents(r, *events, Field(path, "events"), *clip);
     return clip;
 }
 
@@ -274,7 +242,7 @@ std::shared_ptr<AnimationClip> ParseClip(Reader& r, const Json& j, const std::st
 
 using ClipMap = std::map<std::string, std::shared_ptr<const AnimationClip>, std::less<>>;
 
-ClipMap ParseClips(Reader& r, const Json& clips) {
+ClipMap ParseClips(Reader& r, const Document& clips) {
     ClipMap byName;
     for (size_t i = 0; i < clips.size(); ++i) {
         auto clip = ParseClip(r, clips[i], Item("clips", i));
@@ -286,11 +254,11 @@ ClipMap ParseClips(Reader& r, const Json& clips) {
     return byName;
 }
 
-void ParseStates(Reader& r, const Json& states, const ClipMap& clips, AnimatorController& controller) {
+void ParseStates(Reader& r, const Document& states, const ClipMap& clips, AnimatorController& controller) {
     if (states.empty()) r.Fail("states", "needs at least one state");
     for (size_t i = 0; i < states.size(); ++i) {
         const std::string path = Item("states", i);
-        const Json& s = states[i];
+        const Document& s = states[i];
         if (!r.ExpectObject(s, path)) continue;
         r.CheckFields(s, path, {"name", "clip", "speed"});
         const auto name = r.String(s, "name", path, true);
@@ -307,15 +275,15 @@ void ParseStates(Reader& r, const Json& states, const ClipMap& clips, AnimatorCo
 }
 
 // A state name that is not a state is reported, unless an earlier error already left it out.
-std::optional<int> StateRef(Reader& r, const Json& object, std::string_view key, const std::string& path,
-                            const Json& states, const AnimatorController& controller, bool allowAny) {
+std::optional<int> StateRef(Reader& r, const Document& object, std::string_view key, const std::string& path,
+                            const Document& states, const AnimatorController& controller, bool allowAny) {
     const auto name = r.String(object, key, path, true);
     if (!name) return std::nullopt;
     if (allowAny && *name == "Any") return AnimatorTransition::kAnyState;
     const int index = controller.FindState(*name);
     if (index >= 0) return index;
     bool declared = false;
-    for (const Json& s : states) {
+    for (const Document& s : states) {
         const auto it = s.is_object() ? s.find("name") : s.end();
         declared = declared || (it != s.end() && *it == *name);
     }
@@ -323,10 +291,10 @@ std::optional<int> StateRef(Reader& r, const Json& object, std::string_view key,
     return std::nullopt;
 }
 
-void ParseTransitions(Reader& r, const Json& transitions, const Json& states, AnimatorController& controller) {
+void ParseTransitions(Reader& r, const Document& transitions, const Document& states, AnimatorController& controller) {
     for (size_t i = 0; i < transitions.size(); ++i) {
         const std::string path = Item("transitions", i);
-        const Json& t = transitions[i];
+        const Document& t = transitions[i];
         if (!r.ExpectObject(t, path)) continue;
         r.CheckFields(t, path, {"from", "to", "trigger", "exitTime", "blend"});
         const auto from = StateRef(r, t, "from", path, states, controller, true);
@@ -350,13 +318,13 @@ void ParseTransitions(Reader& r, const Json& transitions, const Json& states, An
     }
 }
 
-std::shared_ptr<AnimatorController> ParseController(Reader& r, const Json& root, const std::string& name) {
+std::shared_ptr<AnimatorController> ParseController(Reader& r, const Document& root, const std::string& name) {
     if (!r.ExpectObject(root, "")) return nullptr;
     r.CheckFields(root, "", {"default", "clips", "states", "transitions"});
     auto controller = std::make_shared<AnimatorController>(name);
-    const Json* clips = r.Array(root, "clips", "", true);
+    const Document* clips = r.Array(root, "clips", "", true);
     const ClipMap byName = clips ? ParseClips(r, *clips) : ClipMap{};
-    const Json* states = r.Array(root, "states", "", true);
+    const Document* states = r.Array(root, "states", "", true);
     if (states) ParseStates(r, *states, byName, *controller);
     if (const auto defaultState = r.String(root, "default", "", false)) {
         if (controller->FindState(*defaultState) >= 0) {
@@ -365,7 +333,7 @@ std::shared_ptr<AnimatorController> ParseController(Reader& r, const Json& root,
             r.Fail("default", Format("unknown state '{0}'", *defaultState));
         }
     }
-    const Json* transitions = r.Array(root, "transitions", "", false);
+    const Document* transitions = r.Array(root, "transitions", "", false);
     if (transitions && states) ParseTransitions(r, *transitions, *states, *controller);
     return r.Failed() ? nullptr : controller;
 }
@@ -410,9 +378,9 @@ bool AnimationLibrary::LoadFile(const std::string& path) {
     } else if (Has(name)) {
         reader.Fail("", Format("a controller named '{0}' is already loaded", name));
     } else {
-        const Json root = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+        const Document root = Document::parse(text, nullptr, /*allow_exceptions=*/false);
         if (root.is_discarded()) {
-            reader.Fail("", DescribeParseError(text));
+            reader.Fail("", Json::DescribeSyntaxError(text));
         } else if (auto controller = ParseController(reader, root, name)) {
             controllers_.emplace(name, std::move(controller));
         }

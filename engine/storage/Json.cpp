@@ -253,3 +253,9 @@ bool ReadTextFile(const std::filesystem::path& file, std::string& text, std::str
 }
 
 }  // namespace engine::json_detail
+
+namespace engine {
+
+std::string Json::DescribeSyntaxError(std::string_view text) { return json_detail::DescribeParseError(text); }
+
+}  // namespace engine

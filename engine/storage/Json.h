@@ -283,6 +283,10 @@ bool ReadTextFile(const std::filesystem::path& file, std::string& text, std::str
 /// is written as null, which does not read back.
 class Json {
 public:
+    /// Where and why `text` is not JSON, as "line 1, column 5: syntax error ..."; for loaders that
+    /// read JSON with their own schema and still want the mapper's wording.
+    static std::string DescribeSyntaxError(std::string_view text);
+
     /// `value` as JSON text: compact, or pretty with `indent` spaces per level.
     template <class T>
     static std::string Write(const T& value, int indent = -1) {
