@@ -20,6 +20,8 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/ContentDir.h"
+#include "game/core/ContentFault.h"
 #include "game/core/PreferenceService.h"
 #include "game/scenes/GameScenes.h"
 
@@ -49,6 +51,7 @@ App::~App() {
 
 bool App::Prepare() {
     if (!options_.dataDir.empty()) engine::DataFolder::SetOverride(options_.dataDir);
+    if (!options_.contentDir.empty()) SetContentDir(options_.contentDir);
     if (options_.seed) engine::Random::Shared().Seed(*options_.seed);
     world_ = std::make_unique<engine::World>();
     world_->Service<engine::Input>();
@@ -56,8 +59,8 @@ bool App::Prepare() {
     if (!options_.sandbox.empty()) {
         RegisterSandboxes(*world_);
         if (!world_->HasScene(SandboxSceneName(options_.sandbox))) {
-            engine::Log::Error("quill: no sandbox called '" + options_.sandbox + "' (there are: " +
-                               SandboxList() + ")");
+            engine::Log::Error("quill: no sandbox called '" + options_.sandbox +
+                               "' (there are: " + SandboxList() + ")");
             return false;
         }
         world_->LoadScene(SandboxSceneName(options_.sandbox));
@@ -76,7 +79,8 @@ int App::Run() {
 }
 
 bool App::ReachedTimeLimit() const {
-    const double limit = options_.seconds ? *options_.seconds : (options_.headless ? kDefaultHeadlessSeconds : -1);
+    const double limit =
+        options_.seconds ? *options_.seconds : (options_.headless ? kDefaultHeadlessSeconds : -1);
     return limit >= 0 && world_->GetTime().GameTime() >= limit - 1e-9;
 }
 
@@ -98,12 +102,15 @@ int App::RunHeadless() {
     auto& input = world_->Service<engine::Input>();
     // The loading scene is built at the end of the first frame, so a zero-second run still ticks once.
     do {
-        if (!options_.screenshot.empty() && world_->GetTime().GameTime() + kHeadlessFrame >=
-                                                (options_.seconds ? *options_.seconds : kDefaultHeadlessSeconds)) {
+        if (!options_.screenshot.empty() &&
+            world_->GetTime().GameTime() + kHeadlessFrame >=
+                (options_.seconds ? *options_.seconds : kDefaultHeadlessSeconds)) {
             render.RequestScreenshot(options_.screenshot);
         }
         world_->Tick(kHeadlessFrame);
         input.EndFrame();
+        // Without its content there is nothing to play: the error line is out, the run has failed.
+        if (ContentFault::Any()) return kContentErrorStatus;
     } while (!ReachedTimeLimit());
     return 0;
 }
@@ -166,7 +173,8 @@ int App::RunWindowed() {
     bool paused = false;
     for (;;) {
         const engine::Vec2 size = device_->OutputSize();
-        const engine::WindowEvents events = pump.Pump(input, static_cast<int>(size.x), static_cast<int>(size.y));
+        const engine::WindowEvents events =
+            pump.Pump(input, static_cast<int>(size.x), static_cast<int>(size.y));
         if (events.quitRequested) break;
         if (events.resized) ui.SetScreenSize(device_->OutputSize());
         if (events.focusLost || events.focusGained) {

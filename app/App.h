@@ -16,11 +16,13 @@ namespace quill::app {
 /// One run of the game or of a sandbox: builds the world, opens the devices (a window, the sound
 /// device and the gamepad, or their headless twins) and drives the frame.
 class App {
-public:
+  public:
     /// Frame time of a headless run: the game's target frame rate.
     static constexpr float kHeadlessFrame = 1.0f / 70.0f;
     /// Game seconds a headless run lasts when no --seconds is given.
     static constexpr double kDefaultHeadlessSeconds = 10.0;
+    /// Exit status of a headless run that met a content error (2 is a bad command line).
+    static constexpr int kContentErrorStatus = 3;
 
     explicit App(AppOptions options);
     ~App();
@@ -29,7 +31,7 @@ public:
     int Run();
     engine::World& GetWorld() { return *world_; }
 
-private:
+  private:
     bool Prepare();
     int RunHeadless();
     int RunWindowed();

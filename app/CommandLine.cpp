@@ -21,6 +21,14 @@ bool ParseSeed(const std::string& text, uint64_t& out) {
     out = std::strtoull(text.c_str(), &end, 10);
     return errno == 0 && end && *end == '\0';
 }
+/// The field of an option that takes a text, or null.
+std::string* TextOption(AppOptions& o, const std::string& name) {
+    if (name == "--data-dir") return &o.dataDir;
+    if (name == "--content-dir") return &o.contentDir;
+    if (name == "--screenshot") return &o.screenshot;
+    if (name == "--sandbox") return &o.sandbox;
+    return nullptr;
+}
 }  // namespace
 
 const char* UsageText() {
@@ -29,6 +37,7 @@ const char* UsageText() {
            "  --seconds N         stop after N seconds of game time (headless default: 10)\n"
            "  --seed N            seed the random source\n"
            "  --data-dir DIR      keep the player's data in DIR\n"
+           "  --content-dir DIR   read the game's content (configuration, layouts, clips) from DIR\n"
            "  --screenshot FILE   write a PNG of the last frame to FILE\n"
            "  --sandbox NAME      run an engine sandbox: sprites, text, physics, ui, anim, audio\n"
            "  --help              show this text\n";
@@ -72,12 +81,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             o.seed = seed;
-        } else if (name == "--data-dir" || name == "--screenshot" || name == "--sandbox") {
+        } else if (std::string* field = TextOption(o, name)) {
             if (!value(text) || text.empty()) {
                 result.error = name + " needs a value";
                 return result;
             }
-            (name == "--data-dir" ? o.dataDir : name == "--screenshot" ? o.screenshot : o.sandbox) = text;
+            *field = text;
         } else {
             result.error = "unknown option '" + args[i] + "'";
             return result;

@@ -14,6 +14,7 @@ struct AppOptions {
     std::optional<double> seconds;
     std::optional<uint64_t> seed;
     std::string dataDir;     ///< Empty: the platform's per-user data folder.
+    std::string contentDir;  ///< Empty: the content folder chosen at build time.
     std::string screenshot;  ///< PNG written at the end of the run; empty: none.
     std::string sandbox;     ///< A sandbox scene to run instead of the game; empty: the game.
     bool help = false;
@@ -24,7 +25,8 @@ struct ParseResult {
     std::string error;  ///< Empty when the command line was understood.
 };
 
-/// Parses `quill [--headless] [--seconds N] [--seed N] [--data-dir DIR] [--screenshot FILE]
+/// Parses `quill [--headless] [--seconds N] [--seed N] [--data-dir DIR] [--content-dir DIR]
+/// [--screenshot FILE]
 /// [--sandbox NAME] [--help]`. Both "--name value" and "--name=value" are accepted.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 const char* UsageText();

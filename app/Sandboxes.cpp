@@ -17,7 +17,9 @@ const SandboxEntry kSandboxes[] = {
 };
 }  // namespace
 
-std::string SandboxSceneName(const std::string& sandbox) { return "sandbox/" + sandbox; }
+std::string SandboxSceneName(const std::string& sandbox) {
+    return "sandbox/" + sandbox;
+}
 
 std::string SandboxList() {
     std::string list;

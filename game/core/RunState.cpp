@@ -1,5 +1,6 @@
 #include "game/core/RunState.h"
 
+#include "game/core/ContentFault.h"
 #include "game/core/DataManager.h"
 #include "game/core/GM.h"
 #include "game/core/Singleton.h"
@@ -14,6 +15,7 @@ void ResetRunState() {
     UIManager::ResetClassState();
     DataManager::ResetClassState();
     StaticFunction::ResetClassState();
+    ContentFault::ResetClassState();
     detail::ResetSingletons();  // the Observer among them
 }
 

@@ -1,17 +1,18 @@
 #include "game/scenes/GameScenes.h"
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/sequence/Behaviour.h"
-#include "engine/audio/AudioSystem.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/ContentDir.h"
 #include "game/core/CoreContent.h"
 #include "game/core/GM.h"
 #include "game/core/GameConfig.h"
 #include "game/core/HubBuilder.h"
+#include "game/scenes/ContentErrorScene.h"
 #include "game/scenes/GameplayScene.h"
 
 namespace quill::game {
@@ -19,10 +20,10 @@ namespace quill::game {
 namespace {
 /// The loading screen: shows its text for the shortest loading time, then opens the level.
 class LoadingScreen : public engine::Behaviour {
-public:
+  public:
     void Start() override { StartSequence(Run()); }
 
-private:
+  private:
     engine::Sequence Run() {
         // The clips are synthesized behind the loading screen, so the level never stalls on one.
         GetWorld().Service<engine::AudioSystem>().SynthesizeAll();
@@ -35,14 +36,14 @@ private:
 
 void BuildStart(engine::World& world, engine::Scene& scene) {
     CoreContent content;
+    // Without its configuration the game cannot run: say why, plainly, on the error screen.
     if (const engine::JsonResult loaded = CoreContent::Load(ContentDir(), content); !loaded) {
-        // Without its configuration the game cannot run: say why, plainly, and stay on this scene.
-        engine::Log::Error("The game's content could not be loaded: " + loaded.error);
+        ShowContentError(world, loaded.error);
         return;
     }
     AudioConfig audioConfig;
     if (const engine::JsonResult loaded = AudioConfig::LoadShipped(audioConfig); !loaded) {
-        engine::Log::Error("The game's content could not be loaded: " + loaded.error);
+        ShowContentError(world, loaded.error);
         return;
     }
     (void)scene;
@@ -65,6 +66,7 @@ void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(kStartSceneName, BuildStart);
     world.RegisterScene("2.LoadingScene", BuildLoading);
     world.RegisterScene(kGameplaySceneName, BuildGameplayScene);
+    world.RegisterScene(kContentErrorSceneName, BuildContentErrorScene);
 }
 
 }  // namespace quill::game

@@ -47,6 +47,7 @@
 #include "game/guests/PayOffController.h"
 #include "game/guests/PayOffUpgradeArea.h"
 #include "game/progression/UpgradePanelController.h"
+#include "game/scenes/ContentErrorScene.h"
 #include "game/scenes/GameplayHud.h"
 #include "game/scenes/GameplayLayout.h"
 #include "game/scenes/WorldFillBar.h"
@@ -634,13 +635,6 @@ class Builder {
     GameplaySceneObjects objects_;
 };
 
-void BuildLayoutError(engine::World& world, engine::Scene& scene, const std::string& error) {
-    engine::Log::Error("The gameplay layout could not be loaded: " + error);
-    world.CreateEntity("Main Camera", &scene).AddComponent<engine::Camera2D>().SetOrthographicSize(8);
-    auto& text = world.CreateEntity("Error", &scene).AddComponent<engine::TextRenderer>();
-    text.SetText("The level could not be built.\nSee the log.");
-}
-
 }  // namespace
 
 GameplaySceneObjects BuildGameplayLevel(engine::World& world, engine::Scene& scene,
@@ -652,12 +646,12 @@ void BuildGameplayScene(engine::World& world, engine::Scene& scene) {
     GameplayLayout layout;
     if (const engine::JsonResult loaded = GameplayLayout::Load(GameplayLayout::DefaultFile(), layout);
         !loaded) {
-        BuildLayoutError(world, scene, loaded.error);
+        ShowContentError(world, loaded.error);
         return;
     }
     MapGraph graph;
     if (const engine::JsonResult loaded = MapGraph::Load(MapGraph::DefaultFile(), graph); !loaded) {
-        BuildLayoutError(world, scene, loaded.error);
+        ShowContentError(world, loaded.error);
         return;
     }
     BuildGameplayLevel(world, scene, layout, graph);
