@@ -9,9 +9,11 @@
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera2D.h"
 #include "engine/ui/RichTextRenderer.h"
+#include "engine/ui/UiCanvasComponent.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
 #include "game/core/ContentDir.h"
+#include "game/core/ContentFault.h"
 #include "game/core/DataManager.h"
 #include "game/core/LevelConfig.h"
 #include "game/core/PlayerData.h"
@@ -28,6 +30,7 @@
 #include "game/guests/PayOffController.h"
 #include "game/guests/PayOffUpgradeArea.h"
 #include "game/progression/UpgradePanelController.h"
+#include "game/scenes/GameScenes.h"
 #include "tests/scenario/GameplayFixture.h"
 
 namespace quill::test {
@@ -346,13 +349,18 @@ TEST_F(LayoutFileTest, AWrongTypeIsReportedWithTheFileAndTheField) {
     EXPECT_NE(result.error.find("_SpawnTime"), std::string::npos) << result.error;
 }
 
-TEST_F(LayoutFileTest, ABrokenLayoutIsLoggedAndTheSceneStaysEmpty) {
+TEST_F(LayoutFileTest, ABrokenLayoutIsReportedAndTheErrorScreenComesUp) {
     UseLayoutText(R"({"_Lines": []})");
+    game::RegisterGameScenes(world.Get());
     game::BuildGameplayScene(world.Get(), world->ActiveScene());
     world.Tick();
     EXPECT_EQ(ProductZoneController::Ins(), nullptr);
-    EXPECT_NE(world->FindFirst<engine::Camera2D>(), nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "field _Lines: needs 3 lines"), 1);
+    EXPECT_NE(ContentFault::Message().find("field _Lines: needs 3 lines"), std::string::npos);
+    world.Tick();
+    const auto* screen = world->FindFirst<engine::UiCanvasComponent>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetEntity().Name(), "ContentError");
 }
 
 }  // namespace
