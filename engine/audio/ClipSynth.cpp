@@ -252,6 +252,30 @@ AudioClip ClipSynth::GameTune() const {
     return tune.Finish("music_game", 0.8f);
 }
 
+AudioClip ClipSynth::SwordIdle() const {
+    SynthBuffer b(rate_, 0.6, false, 61);
+    b.Add(Noise(0.02, 0.55, 350, 1400, 0.8, 0.22, 0, 0.25, 1.5));
+    b.Add(Noise(0.05, 0.45, 900, 2200, 0.3, 0.18, 0, 0.2, 3.0));
+    return b.Finish("sword_idle", 0.35f);
+}
+
+AudioClip ClipSynth::SwordLight() const {
+    SynthBuffer b(rate_, 0.3, false, 62);
+    b.Add(Noise(0, 0.05, 2600, 1800, 1.0, 0.002, 0.012, 0.01, 3.0));
+    b.Add(Voice(SynthWave::Sine, 0, 0.08, 900, 520, 0.6, 0.002, 0.025, 0.02));
+    b.Add(Noise(0.04, 0.24, 700, 2800, 0.5, 0.08, 0, 0.12, 2.0));
+    return b.Finish("sword_light", 0.55f);
+}
+
+AudioClip ClipSynth::SwordHeavy() const {
+    SynthBuffer b(rate_, 0.4, false, 63);
+    b.Add(Voice(SynthWave::Sine, 0, 0.2, 170, 65, 0.9, 0.003, 0.07, 0.04));
+    b.Add(Noise(0, 0.12, 650, 250, 0.8, 0.002, 0.04, 0.03, 1.2));
+    b.Add(Noise(0.005, 0.04, 1900, 0, 0.5, 0.001, 0.01, 0.01, 3.0));
+    b.Add(Noise(0.08, 0.3, 450, 1800, 0.4, 0.1, 0, 0.14, 1.5));
+    return b.Finish("sword_heavy", 0.6f);
+}
+
 namespace {
 using Maker = AudioClip (ClipSynth::*)() const;
 struct NamedMaker {
@@ -264,7 +288,8 @@ const NamedMaker kMakers[] = {
     {"reward", &ClipSynth::Reward},       {"ding", &ClipSynth::Ding},        {"whoosh", &ClipSynth::Whoosh},
     {"footstep", &ClipSynth::Footstep},   {"boing", &ClipSynth::Boing},      {"squeak", &ClipSynth::Squeak},
     {"crack", &ClipSynth::TreeCrack},     {"hum", &ClipSynth::MachineHum},   {"music_menu", &ClipSynth::MenuTune},
-    {"music_game", &ClipSynth::GameTune},
+    {"music_game", &ClipSynth::GameTune}, {"sword_idle", &ClipSynth::SwordIdle},
+    {"sword_light", &ClipSynth::SwordLight}, {"sword_heavy", &ClipSynth::SwordHeavy},
 };
 }  // namespace
 

@@ -35,6 +35,11 @@ public:
     AudioClip MachineHum() const;  ///< "hum": a one-second machine hum that loops seamlessly
     AudioClip MenuTune() const;    ///< "music_menu": eight relaxed bars, loops seamlessly
     AudioClip GameTune() const;    ///< "music_game": eight livelier bars with drums, loops seamlessly
+    // The sword's loops: each starts and ends in silence, so it repeats without a click, and the
+    // attack loops open on their impact, so that a restart on every hit sounds as a chop.
+    AudioClip SwordIdle() const;   ///< "sword_idle": a soft swish of the sword swung at rest
+    AudioClip SwordLight() const;  ///< "sword_light": a quick slash with a light smack
+    AudioClip SwordHeavy() const;  ///< "sword_heavy": a slash ending in a wooden chop
 
     /// The library names, in the order of the makers above.
     static const std::vector<std::string>& Names();

@@ -1,10 +1,15 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Object.h"
 #include "engine/core/Vec2.h"
 #include "engine/sequence/Timer.h"
+#include "game/combat/IBuffSpeed.h"
+#include "game/combat/IBufffDamage.h"
+#include "game/combat/IDamageable.h"
 #include "game/combat/PlayerStatDatabase.h"
 #include "game/combat/Stat.h"
 #include "game/combat/StatModifier.h"
@@ -22,7 +27,7 @@ class ChefAnimationController;
 class ChefController;
 class ProductZoneController;
 
-/// The chef's movement, stats and buffs. Lives on the chef's entity (tagged "Player", with a
+/// The chef's movement, stats, buffs and damage pass. Lives on the chef's entity (tagged "Player", with a
 /// dynamic `engine::Body` and a solid circle) next to `ChefController`.
 ///
 /// Every frame, except while the level's opening camera move runs, it takes the steering
@@ -30,15 +35,25 @@ class ProductZoneController;
 /// length 0.1 or less is none: the chef stands, plays idle and keeps its facing, sword angle and
 /// `lastDirection`. Every physics step the body's velocity is that direction times `moveSpeed`;
 /// a moving chef faces right for x > 0 and left otherwise (`graphic`'s x scale) and is drawn by
-/// height: order 4000 - trunc(y x 100), its weapon one above.
+/// height: order 4000 - trunc(y x 100), its weapon one above (heights beyond ten million world
+/// units draw as that, so the order never overflows).
 ///
 /// Touching a solid tagged "Fence" while moving starts a jump over it when the fence may be jumped:
 /// a fence named "Fence_<id>" only while that monster zone is open (`Jumpable` of the level), any
 /// other fence always. The jump turns the solid circle off and goes through the animation
 /// controller, which adds the jump speed buff and calls `RemoveBuffSpeed` at the jump's end.
 ///
-/// Combat (damage pass, damage target) is not part of this form.
-class PlayerController : public engine::Component {
+/// Combat: the sword (`Weapon`) keeps the targets it touches in `ListDmgEnemy`, and every
+/// physics step after the movement the damage pass (`MakeDmg`) hits each of them once with the
+/// `atk` stat, a critical hit (`critDmg` % more) for a roll of `RandomFloat(0, 100)` at or below
+/// `critRate`; then the pass rests for one physics step of real time. The targets decide whether
+/// a hit counts. The chef is a damage target too (kind 0): monsters lower its `currentHp`, and a
+/// hit that leaves it at 0 or below logs the error "Player Dead"; nothing else happens, and the
+/// sword never hits it.
+class PlayerController : public engine::Component,
+                         public IDamageable,
+                         public IBuffSpeed,
+                         public IBufffDamage {
   public:
     /// Base bag capacity until the player stat data is loaded from content.
     static constexpr float kDefaultBagCapacity = 20;
@@ -91,12 +106,23 @@ class PlayerController : public engine::Component {
     /// Seconds (real time) after a jump before the next may start.
     static constexpr float kJumpRearmSeconds = 0.1f;
 
+    /// One entry of the target list: the target, and the engine object it is so that an entry
+    /// whose object has gone is passed over.
+    struct DamageTarget {
+        engine::WeakRef<engine::Object> Owner;
+        IDamageable* Target = nullptr;
+    };
+
     // --- Run-time state --------------------------------------------------------------------
     /// The steering direction taken this frame (y up).
     engine::Vec2 MoveInput() const { return moveInput_; }
     /// The last direction of length above 0.1, normalised; (1, 0) at first.
     engine::Vec2 LastDirection() const { return lastDirection_; }
     float CurrentHp() const { return currentHp_; }
+    /// The damage pass rests until one physics step of real time after its last hit.
+    bool IsCooldown() const { return isCooldown_; }
+    /// The targets the sword touches, in the order they came; one entry per touching collider.
+    const std::vector<DamageTarget>& ListDmgEnemy() const { return ListDmgEnemy_; }
     /// A fence jump may start.
     bool IsAllowJump() const { return IsAllowJump_; }
     /// A jump is playing.
@@ -109,9 +135,9 @@ class PlayerController : public engine::Component {
     void Init(const PlayerStatDatabase& statDatabase);
     /// `moveSpeed` +`buffPercent` % for `duration` seconds of real time; a new speed buff replaces
     /// the one running and starts its time again.
-    void BuffSpeed(float buffPercent, float duration);
+    void BuffSpeed(float buffPercent, float duration) override;
     /// The same for `atk`.
-    void BuffDamage(float buffPercent, float duration);
+    void BuffDamage(float buffPercent, float duration) override;
     /// Whether a fence of that name may be jumped now (see the class comment); `zone` may be null
     /// (then "Fence_<id>" fences are closed).
     static bool FenceJumpable(std::string_view fenceName, const ProductZoneController* zone);
@@ -123,6 +149,26 @@ class PlayerController : public engine::Component {
     /// the log) and the next jump is allowed 0.1 s later (real time).
     void RemoveBuffSpeed();
 
+    // --- Combat ---------------------------------------------------------------------------
+    /// The sword touches `target` (an engine object): it joins the end of the target list.
+    void AddDmgEnemy(IDamageable& target);
+    /// The sword no longer touches `target`: its first entry leaves the list. False if none.
+    bool RemoveDmgEnemy(IDamageable& target);
+    /// The damage pass, run by `FixedUpdate` after the movement (see the class comment).
+    void MakeDmg();
+    /// The damage of one hit for a crit roll of `roll` (0..100): `atk`, or (`critDmg` / 100 + 1)
+    /// x `atk` when `roll` <= `critRate`.
+    static float RollDamage(float roll, float atk, float critRate, float critDmg);
+
+    /// A monster's hit: `currentHp` falls by `damage`; at 0 or below "Player Dead" is logged.
+    void TakeDamage(float damage) override;
+    /// 0: a hit on the chef plays no weapon sound.
+    int GetIntersectionType() override { return 0; }
+    /// `currentHp` <= 0.
+    bool CheckDead() override { return currentHp_ <= 0; }
+    /// Never: the chef's own sword does not hit it.
+    bool CheckDmgable() override { return false; }
+
     void Awake() override;
     void Update() override;
     void FixedUpdate() override;
@@ -133,6 +179,8 @@ class PlayerController : public engine::Component {
     void ReadInput();
     void FaceAndSort();
     void StartJump();
+    /// Hits every target still in the list once.
+    void HitTargets();
     /// Cancels `timer` and takes `mod` off `stat` (a buff being replaced or ending).
     static void EndBuff(Stat& stat, StatModifier& mod, engine::Timer& timer);
     void StartBuff(Stat& stat, StatModifier& mod, engine::Timer& timer, const char* source, float buffPercent,
@@ -142,6 +190,9 @@ class PlayerController : public engine::Component {
     engine::Vec2 lastDirection_{1, 0};
     float currentHp_ = PlayerStatDatabase{}.hp;
     bool IsAllowJump_ = true;
+    bool isCooldown_ = false;
+    std::vector<DamageTarget> ListDmgEnemy_;
+    engine::Timer cooldown_;
     engine::Timer buffSpeedDispose_;
     engine::Timer buffDmgDispose_;
     engine::Timer jumpRearm_;

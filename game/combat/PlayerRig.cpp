@@ -3,9 +3,12 @@
 #include <cassert>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Camera2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -18,7 +21,10 @@
 #include "game/combat/PlayerController.h"
 #include "game/combat/PlayerStatDatabase.h"
 #include "game/combat/VitualJoystick.h"
+#include "game/combat/Weapon.h"
+#include "game/combat/WeaponConfig.h"
 #include "game/factory/ChefAnimationController.h"
+#include "game/factory/ChefController.h"
 
 namespace quill {
 
@@ -59,9 +65,22 @@ PlayerController& WirePlayer(const PlayerRig::Chef& chef, const PlayerRig::Optio
     player->sword = chef.Sword;
     player->AnimController_ = chef.Anim;
     if (chef.Anim) chef.Anim->MainController_ = player;
+    if (!player->ChefController_) player->ChefController_ = root.GetComponent<ChefController>();
+    if (chef.Weapon) chef.Weapon->player = player;
     player->playerStatDatabase = LoadStats(options);
     player->Init(player->playerStatDatabase);
     return *player;
+}
+
+WeaponConfig LoadWeapon(const PlayerRig::SwordOptions& options) {
+    WeaponConfig config;
+    if (!options.LoadConfig) return config;
+    const std::filesystem::path file =
+        options.ConfigFile.empty() ? WeaponConfig::DefaultFile() : options.ConfigFile;
+    if (const engine::JsonResult result = WeaponConfig::Load(file, config); !result) {
+        engine::Log::Error("The weapon could not be loaded, the defaults are used: " + result.error);
+    }
+    return config;
 }
 
 engine::UiImage& Image(engine::UiRect& node, const char* sprite, engine::Vec2 size) {
@@ -149,6 +168,44 @@ PlayerRig::ChefGraphic PlayerRig::BuildChefGraphic(
     out.Anim = &body.AddComponent<ChefAnimationController>();
     out.Anim->MainSprite_ = out.Sprite;
     out.Anim->MainAnimator_ = animator;
+    return out;
+}
+
+PlayerRig::Sword PlayerRig::BuildSword(engine::World& world, engine::Entity& chef) {
+    return BuildSword(world, chef, SwordOptions{});
+}
+
+PlayerRig::Sword PlayerRig::BuildSword(engine::World& world, engine::Entity& chef,
+                                       const SwordOptions& options) {
+    const WeaponConfig config = LoadWeapon(options);
+    Sword out;
+    out.Pivot = &chef.CreateChild("Sword");
+    out.Pivot->GetTransform().SetLocalPosition(options.PivotPosition);
+    engine::Entity& node = out.Pivot->CreateChild("Weapon");
+    out.Node = &node;
+    node.GetTransform().SetLocalPosition(options.HiltPosition);
+    // Hidden until a monster zone shows it.
+    node.GetTransform().SetLocalRotation(config.HideQuaternion_);
+    node.GetTransform().SetLocalScale(engine::Vec3::Zero());
+
+    out.Sprite = &node.AddComponent<engine::SpriteRenderer>(options.Sprite);
+    out.Sprite->SetSortingOrder(options.SortingOrder);
+    out.Trigger = &node.AddComponent<engine::BoxCollider>(options.TriggerSize);
+    out.Trigger->SetTrigger(true);
+    out.Trigger->SetOffset(options.TriggerOffset);
+    out.Sound = &node.AddComponent<engine::AudioSource>();
+    out.Sound->SetLoop(true);
+
+    out.Weapon = &node.AddComponent<Weapon>();
+    out.Weapon->ShowQuaternion_ = config.ShowQuaternion_;
+    out.Weapon->HideQuaternion_ = config.HideQuaternion_;
+    out.Weapon->ShowScale_ = config.ShowScale_;
+    out.Weapon->WeaponSound_ = out.Sound;
+    engine::AudioSystem& audio = world.Service<engine::AudioSystem>();
+    for (size_t i = 0; i < config.WeaponClip_.size(); ++i)
+        out.Weapon->WeaponClip_[i] = audio.Clip(config.WeaponClip_[i]);
+    out.Weapon->player = chef.GetComponent<PlayerController>();
+    if (ChefController* controller = chef.GetComponent<ChefController>()) controller->Weapon_ = &node;
     return out;
 }
 

@@ -9,6 +9,8 @@
 
 namespace engine {
 class AnimatorController;
+class AudioSource;
+class BoxCollider;
 class Camera2D;
 class Entity;
 class Scene;
@@ -24,6 +26,7 @@ class ChefAnimationController;
 class InputManager;
 class PlayerController;
 class VitualJoystick;
+class Weapon;
 
 /// Puts the player's steering together for a level: the chef's movement, the on-screen joystick
 /// with the input manager, and the camera rig that follows the chef. The scene builder makes the
@@ -52,8 +55,44 @@ class PlayerRig {
         engine::SpriteRenderer* WeaponSprite = nullptr;
         /// The sword pivot; may be null.
         engine::Entity* Sword = nullptr;
+        /// The sword's `Weapon`, handed the chef's target list; may be null.
+        quill::Weapon* Weapon = nullptr;
         /// Needed for fence jumps (the jump is its animation); may be null.
         ChefAnimationController* Anim = nullptr;
+    };
+
+    /// The chef's sword as `BuildSword` makes it.
+    struct Sword {
+        /// "Sword", a child of the chef at its hand: the pivot the chef turns toward its last
+        /// direction (`PlayerRig::Chef::Sword`).
+        engine::Entity* Pivot = nullptr;
+        /// "Weapon", a child of the pivot out along its x axis: the `Weapon` with its trigger
+        /// (attached to the chef's body), its sprite and its audio source. The chef's received
+        /// items fly to it (`ChefController::Weapon_`).
+        engine::Entity* Node = nullptr;
+        quill::Weapon* Weapon = nullptr;
+        /// Drawn by the chef's height (`PlayerRig::Chef::WeaponSprite`).
+        engine::SpriteRenderer* Sprite = nullptr;
+        engine::BoxCollider* Trigger = nullptr;
+        engine::AudioSource* Sound = nullptr;
+    };
+
+    struct SwordOptions {
+        /// The pivot's place on the chef (its hand) and the blade's hilt out from it along the
+        /// pivot's x axis, world units.
+        engine::Vec3 PivotPosition{0, 0.55f, 0};
+        engine::Vec3 HiltPosition{0.25f, 0, 0};
+        std::string Sprite = "Sword";
+        /// Drawing order until the chef's height sets it.
+        int SortingOrder = 4001;
+        /// The area the blade hits, in the blade's own frame (the blade points along its +y):
+        /// size and centre, world units. Scale does not change it: the hidden sword still touches.
+        engine::Vec2 TriggerSize{0.5f, 0.85f};
+        engine::Vec2 TriggerOffset{0, 0.5f};
+        /// The poses and clips: read from `ConfigFile` (empty: the shipped file), or the
+        /// built-in defaults without `LoadConfig`.
+        bool LoadConfig = true;
+        std::filesystem::path ConfigFile;
     };
 
     struct Options {
@@ -92,7 +131,8 @@ class PlayerRig {
     };
 
     /// Wires the chef's `PlayerController` (stats from `options.StatsFile`: an unreadable file is
-    /// logged as an error naming the file and the field, and the defaults are used), builds the
+    /// logged as an error naming the file and the field, and the defaults are used; its
+    /// `ChefController_` from the chef when unset; the sword's `Weapon` to it), builds the
     /// joystick canvas and the input manager in `scene`, and the camera rig around `camera`.
     /// Call it once the chef is built and before the first frame of the level; the level
     /// controller must exist (its physics-step list paces the camera's opening).
@@ -107,6 +147,14 @@ class PlayerRig {
     static ChefGraphic BuildChefGraphic(engine::Entity& chef,
                                         std::shared_ptr<const engine::AnimatorController> controller,
                                         const std::string& sprite, int order);
+
+    /// The chef's sword on `chef` (see `Sword`), hidden (scale 0, the hidden pose) until a monster
+    /// zone shows it. The weapon's clips come from the world's audio library. When the chef has
+    /// a `ChefController`, its `Weapon_` becomes the sword's node. Hand `Pivot`, `Sprite` and
+    /// `Weapon` to `Build` through `Chef`. An unreadable configuration is logged as an error
+    /// naming the file and the field, and the defaults are used.
+    static Sword BuildSword(engine::World& world, engine::Entity& chef, const SwordOptions& options);
+    static Sword BuildSword(engine::World& world, engine::Entity& chef);
 
     /// The class-wide state of the movement classes (joystick lock, camera lock, singletons).
     static void ResetClassState();

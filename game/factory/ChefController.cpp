@@ -13,6 +13,7 @@
 #include "game/combat/DropObject.h"
 #include "game/combat/EnemyZone.h"
 #include "game/combat/PlayerController.h"
+#include "game/combat/Weapon.h"
 #include "game/core/GM.h"
 #include "game/core/PlayerData.h"
 #include "game/factory/BlenderController.h"
@@ -85,6 +86,16 @@ float ChefController::BagCapacity() const {
 
 engine::Vec3 ChefController::WeaponPosition() const {
     return Weapon_ ? Weapon_->GetTransform().Position() : GetTransform().Position();
+}
+
+Weapon* ChefController::GetWeapon() const {
+    // Looked up again only when the node is rewired or the component found on it has gone.
+    if (!(weaponNode_ == Weapon_) || (weaponFound_ && !weapon_)) {
+        weaponNode_ = Weapon_;
+        weapon_ = Weapon_ ? Weapon_->GetComponent<quill::Weapon>() : nullptr;
+        weaponFound_ = static_cast<bool>(weapon_);
+    }
+    return weapon_.Get();
 }
 
 int ChefController::CurrentFarmZoneID() const {
@@ -272,11 +283,19 @@ void ChefController::ReceiveMoney(engine::Entity& MoneyObj) {
 // --- Weapon ---------------------------------------------------------------------------------
 
 void ChefController::ShowWeapon() {
-    if (Weapon_) Weapon_->SetActive(true);
+    if (quill::Weapon* weapon = GetWeapon()) {
+        weapon->StartShow();
+    } else if (Weapon_) {
+        Weapon_->SetActive(true);
+    }
 }
 
 void ChefController::HideWeapon() {
-    if (Weapon_) Weapon_->SetActive(false);
+    if (quill::Weapon* weapon = GetWeapon()) {
+        weapon->StartHide();
+    } else if (Weapon_) {
+        Weapon_->SetActive(false);
+    }
 }
 
 }  // namespace quill

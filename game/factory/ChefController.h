@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Object.h"
 #include "engine/core/Vec3.h"
 #include "engine/sequence/Behaviour.h"
 
@@ -20,6 +21,7 @@ class ChefCollectArea;
 class DropObject;
 class EnemyZone;
 class PlayerController;
+class Weapon;
 
 /// The chef's carried stock: ingredients and products per line id (1 jelly, 2 caramel, 3 ice
 /// cream), the carry limit, the pickup of drops (ingredients, money, diamonds), the receiving of
@@ -48,7 +50,8 @@ class ChefController : public engine::Behaviour {
     /// The chef's sprite; may be null.
     engine::SpriteRenderer* Render_ = nullptr;
     /// The weapon's node: received products and money fly to its world position (the chef's own
-    /// position when null). Shown and hidden by the monster zones.
+    /// position when null). Shown and hidden by the monster zones: animated by its `Weapon`
+    /// component, or switched on and off when it has none.
     engine::Entity* Weapon_ = nullptr;
     /// The load text over the chef; may be null.
     engine::TextRenderer* capacityTxt = nullptr;
@@ -70,6 +73,8 @@ class ChefController : public engine::Behaviour {
     float BagCapacity() const;
     /// The chef's weapon position (where received items fly to).
     engine::Vec3 WeaponPosition() const;
+    /// The `Weapon` component of `Weapon_`, or nullptr.
+    quill::Weapon* GetWeapon() const;
     /// The monster zone the chef stands in, or nullptr.
     EnemyZone* CurrentEnemyZone() const { return CurrentEnemyZone_; }
     /// The `Id` of the monster zone the chef stands in; 0 when none.
@@ -97,7 +102,7 @@ class ChefController : public engine::Behaviour {
     void ReceiveMoney(engine::Entity& MoneyObj);
     /// Refreshes the head-up display's stock texts.
     void UpdateInventory();
-    /// Monster zones: the weapon is shown or hidden.
+    /// Monster zones: the weapon is shown or hidden (`Weapon::StartShow` / `StartHide`).
     void ShowWeapon();
     void HideWeapon();
 
@@ -119,6 +124,10 @@ class ChefController : public engine::Behaviour {
     int Sum_ = 0;
     EnemyZone* CurrentEnemyZone_ = nullptr;
     mutable PlayerController* player_ = nullptr;
+    /// Found on first use: the damage pass asks for it every physics step.
+    mutable engine::WeakRef<quill::Weapon> weapon_;
+    mutable engine::WeakRef<engine::Entity> weaponNode_;
+    mutable bool weaponFound_ = false;
 
     static inline bool IsFullInventory_ = false;
 };
