@@ -17,7 +17,10 @@ class Constant {
     static constexpr const char* Pre_VibrationMute = "VibrationMute";
     /// Integer: language id; -1 when absent.
     static constexpr const char* Pre_Localization = "Localization";
-    /// Text: a stored record the game could not read, kept so that nothing is lost.
+    /// Texts: stored records the game could not use as they were, kept so that nothing is lost,
+    /// each under a key of its own: this prefix, ".", the time it was kept as "yyyyMMddHHmmss",
+    /// and ".2", ".3", ... for more than one in a second. Earlier builds kept one record under
+    /// the prefix itself; that key is left as it is.
     static constexpr const char* Pre_PlayerDataCorrupt = "PlayerData.corrupt";
 };
 

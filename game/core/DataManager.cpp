@@ -7,7 +7,9 @@
 #include "engine/core/World.h"
 #include "game/core/Constant.h"
 #include "game/core/GM.h"
+#include "game/core/PlayerDataCheck.h"
 #include "game/core/PreferenceService.h"
+#include "game/core/StaticFunction.h"
 
 namespace quill {
 
@@ -62,55 +64,71 @@ engine::Preferences& DataManager::Prefs() {
 
 void DataManager::LoadLocalData() {
     assert(!ListLevelConfigData_.empty() && "SetContent comes before the hub starts");
-    engine::Preferences& prefs = Prefs();
-    const std::string text = prefs.GetString(Constant::Pre_PlayerData, "");
-    if (!text.empty()) {
-        PlayerData stored;
-        const engine::JsonResult read = DeserializePlayerData(text, stored);
-        const std::string problem = read ? CheckRecord(stored) : read.error;
-        if (problem.empty()) {
-            PlayerData_ = std::move(stored);
-            hasRecord_ = true;
-            CurrentAssetVersion_ = prefs.GetInt(Constant::Pre_AssetBundleVersion, -1);
-            return;
-        }
-        KeepDamagedRecord(text, problem);
-    }
+    const std::string text = Prefs().GetString(Constant::Pre_PlayerData, "");
+    if (!text.empty() && UseStoredRecord(text)) return;
     PlayerData_ = PlayerData::CreateNew(DateTime::Now());
     hasRecord_ = true;
     NextLevelData();
     PlayerData::SavePlayerData();
 }
 
-void DataManager::KeepDamagedRecord(const std::string& text, const std::string& reason) {
-    engine::Log::Error(
-        engine::Format("The saved player record could not be used ({0}); it is kept under \"{1}\" and a new "
-                       "record is started",
-                       reason, Constant::Pre_PlayerDataCorrupt));
+bool DataManager::UseStoredRecord(const std::string& text) {
     engine::Preferences& prefs = Prefs();
-    prefs.SetString(Constant::Pre_PlayerDataCorrupt, text);
-    prefs.Delete(Constant::Pre_PlayerData);
+    PlayerData stored;
+    const engine::JsonResult read = DeserializePlayerData(text, stored);
+    const std::string problem = read ? PlayerDataCheck::Unplayable(stored, ListLevelConfigData_) : read.error;
+    if (!problem.empty()) {
+        const std::string key = KeepAside(text);
+        engine::Log::Error(engine::Format(
+            "The saved player record could not be used ({0}); it is kept under \"{1}\" and a new record is "
+            "started",
+            problem, key.empty() ? Constant::Pre_PlayerData : key));
+        if (!key.empty()) prefs.Delete(Constant::Pre_PlayerData);
+        return false;
+    }
+
+    const std::vector<std::string> changes = PlayerDataCheck::Repair(stored, ListLevelConfigData_);
+    PlayerData_ = std::move(stored);
+    hasRecord_ = true;
+    CurrentAssetVersion_ = prefs.GetInt(Constant::Pre_AssetBundleVersion, -1);
+    if (changes.empty()) return true;
+
+    for (const std::string& change : changes) {
+        engine::Log::Error("The saved player record holds a value the game cannot produce: " + change);
+    }
+    const std::string key = KeepAside(text);
+    if (key.empty()) return true;
+    engine::Log::Error(engine::Format(
+        "The saved player record as it was is kept under \"{0}\"; play goes on with the repaired record",
+        key));
+    // Stored at once, tutorial or not, so that the next start does not repair and keep it again.
+    StoreRecord(PlayerData::SerializePlayerData());
+    return true;
 }
 
-std::string DataManager::CheckRecord(PlayerData& record) const {
-    const int levels = static_cast<int>(ListLevelConfigData_.size());
-    if (record.Level_ < 0 || record.Level_ >= levels) {
-        return engine::Format("_Level {0} is not a configured level (0 to {1})", record.Level_, levels - 1);
-    }
-    if (static_cast<size_t>(record.Level_) >= record.ListLevelUpdateData_.size()) {
-        return engine::Format("_ListLevelUpdateData has no record for level {0}", record.Level_);
-    }
-    LevelUpgradeData& current = record.ListLevelUpdateData_[record.Level_];
-    const size_t machines = ListLevelConfigData_[record.Level_].ListFunctionalAreaConfig_.size();
-    for (std::vector<int>* list : {&current.BlenderLevelIncome_, &current.BlenderLevelDuration_}) {
-        for (int level : *list) {
-            if (level < 0) return "an upgrade level is negative";
-        }
-        if (list->size() < machines) list->resize(machines, 0);
-    }
-    if (current.PayOffDurationLevel_ < 0 || current.PayOffStaffLevel_ < 0)
-        return "an upgrade level is negative";
+std::string DataManager::KeepAside(const std::string& text) {
+    engine::Preferences& prefs = Prefs();
+    const std::string key = FreeAsideKey(prefs, DateTime::Now());
+    if (prefs.SetString(key, text)) return key;
+    savesHeld_ = true;
+    engine::Log::Error(
+        engine::Format("The damaged player record could not be kept under \"{0}\"; it stays under \"{1}\" "
+                       "and nothing is saved this run",
+                       key, Constant::Pre_PlayerData));
     return {};
+}
+
+std::string DataManager::FreeAsideKey(const engine::Preferences& prefs, const DateTime& now) {
+    const std::string base =
+        std::string(Constant::Pre_PlayerDataCorrupt) + "." + StaticFunction::ConvertDateTimeToSecond(now);
+    std::string key = base;
+    for (int n = 2; prefs.Has(key); ++n) key = engine::Format("{0}.{1}", base, n);
+    return key;
+}
+
+bool DataManager::StoreRecord(const std::string& text) {
+    if (savesHeld_) return false;
+    return Prefs().SetString(Constant::Pre_PlayerData, text);
 }
 
 void DataManager::NextLevelData() {

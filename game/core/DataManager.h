@@ -41,10 +41,23 @@ class DataManager : public engine::Component {
     bool HasRecord() const { return hasRecord_; }
 
     /// Loads the record stored under "PlayerData", or makes a new player's record (money 400,
-    /// star level 1, one level record) when there is none. A stored text that cannot be read, or
-    /// that does not fit the configuration, is logged as an error, kept under
-    /// "PlayerData.corrupt" and replaced by a new record. Called once by the hub's start-up.
+    /// star level 1, one level record) when there is none. Called once by the hub's start-up.
+    ///
+    /// A stored text is never lost. One that cannot be read, or whose level the configuration
+    /// does not have, is logged as an error, kept aside (`KeepAside`) and replaced by a new
+    /// record. One that holds values the game cannot produce (negative money, a star level past
+    /// what the levels offer, an upgrade level past a track that has since been shortened, ...)
+    /// is repaired to the nearest sound values (`PlayerDataCheck::Repair`): every change is
+    /// logged as an error, the original text is kept aside, and the repaired record is stored
+    /// and played.
     void LoadLocalData();
+    /// Stores `text` as the player's record under "PlayerData"; true once it is kept. Holds back
+    /// (false) for the rest of the run when a damaged record could not be kept aside: the damaged
+    /// text then stays under "PlayerData" rather than be overwritten.
+    bool StoreRecord(const std::string& text);
+    /// The first key of the form "PlayerData.corrupt.<yyyyMMddHHmmss>" (then ".2", ".3", ... for
+    /// records kept in the same second) that `prefs` does not hold, for a record kept at `now`.
+    static std::string FreeAsideKey(const engine::Preferences& prefs, const DateTime& now);
     /// Appends the level record of the player's level to a record whose list is empty: zero
     /// upgrade levels for every machine entry, unlock prices from the level's machines.
     void NextLevelData();
@@ -72,10 +85,12 @@ class DataManager : public engine::Component {
     static void ResetClassState();
 
   private:
-    /// Why `record` cannot be played with the loaded configuration, or "" when it can. Pads the
-    /// per-machine lists of the current level record when the level has gained machines.
-    std::string CheckRecord(PlayerData& record) const;
-    void KeepDamagedRecord(const std::string& text, const std::string& reason);
+    /// Makes the stored `text` the live record, repaired where needed; false when it cannot be
+    /// played (it is then kept aside and removed from "PlayerData").
+    bool UseStoredRecord(const std::string& text);
+    /// Keeps `text` under a key of its own (`FreeAsideKey`), never over an earlier one; returns the
+    /// key, or "" when the store did not keep it (saves are then held back for the run).
+    std::string KeepAside(const std::string& text);
 
     quill::GameConfig GameConfig_;
     quill::SpriteConfig SpriteConfig_;
@@ -84,6 +99,7 @@ class DataManager : public engine::Component {
     int CurrentAssetVersion_ = -1;
     std::string CampainLevelStar_;
     bool hasRecord_ = false;
+    bool savesHeld_ = false;
 };
 
 }  // namespace quill

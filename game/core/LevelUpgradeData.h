@@ -11,6 +11,10 @@ namespace quill {
 struct LevelUpgradeData {
     /// Milestone of the first money-earned analytics event of a new level.
     static constexpr double kFirstMoneyMilestone = 500;
+    /// Star tasks of a level: the cash desk and the income of lines 1..3.
+    static constexpr int kTasksPerLevel = 4;
+    /// Stars a task gives at most (one per milestone, out of five).
+    static constexpr int kMaxTaskStars = 5;
 
     std::vector<int> BlenderLevelIncome_;    ///< Income upgrade level per machine, entry id - 1.
     std::vector<int> BlenderLevelDuration_;  ///< Cycle-time upgrade level per machine, entry id - 1.

@@ -1,11 +1,13 @@
 #include "game/core/PlayerData.h"
 
 #include <cassert>
+#include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/storage/Json.h"
-#include "game/core/Constant.h"
 #include "game/core/DataManager.h"
 #include "game/core/GM.h"
+#include "game/core/PlayerDataCheck.h"
 #include "game/core/StaticFunction.h"
 
 namespace quill {
@@ -14,6 +16,10 @@ namespace {
 PlayerData& Live() {
     return DataManager::Player();
 }
+
+/// A money milestone at the largest finite value stands for "none left": the next one, five times
+/// as much, could not be stored.
+constexpr double kNoMoreMilestone = std::numeric_limits<double>::max();
 }  // namespace
 
 PlayerData PlayerData::CreateNew(const DateTime& now) {
@@ -44,7 +50,13 @@ float PlayerData::Diamond() {
     return Live().Diamond_;
 }
 void PlayerData::SetDiamond(float value) {
-    Live().Diamond_ = value;
+    PlayerData& record = Live();
+    record.Diamond_ = PlayerDataCheck::FiniteFloat(value, record.Diamond_);
+}
+void PlayerData::AddDiamond(double amount) {
+    PlayerData& record = Live();
+    record.Diamond_ =
+        PlayerDataCheck::FiniteFloat(static_cast<double>(record.Diamond_) + amount, record.Diamond_);
 }
 float PlayerData::Gold() {
     return Live().Gold_;
@@ -92,12 +104,16 @@ LevelUpgradeData& PlayerData::CurrentLevelUpdateData() {
 
 void PlayerData::SetMoney(double value) {
     PlayerData& record = Live();
-    record.Money_ = value;
+    record.Money_ = PlayerDataCheck::Finite(value, record.Money_);
     LevelUpgradeData& level = CurrentLevelUpdateData();
-    if (value < level.MaxMoneyEarn_) return;
+    if (record.Money_ < level.MaxMoneyEarn_ || level.MaxMoneyEarn_ >= kNoMoreMilestone) return;
     GM::DoTracking("MONEY_EARN_MILESTONE", {AnalyticsParam::Int("level", record.Level_),
                                             AnalyticsParam::Float("money", level.MaxMoneyEarn_)});
-    level.MaxMoneyEarn_ *= kMilestoneFactor;
+    level.MaxMoneyEarn_ = PlayerDataCheck::Finite(level.MaxMoneyEarn_ * kMilestoneFactor, kNoMoreMilestone);
+}
+
+void PlayerData::AddMoney(double amount) {
+    SetMoney(Money() + amount);
 }
 
 void PlayerData::ChangeName(std::string_view name) {
@@ -115,11 +131,15 @@ void PlayerData::CollectStar() {
 
 void PlayerData::SavePlayerData() {
     if (Live().OnTutorial_ == 0) return;
-    GM::DataManager().Prefs().SetString(Constant::Pre_PlayerData, SerializePlayerData());
+    GM::DataManager().StoreRecord(SerializePlayerData());
 }
 
 std::string PlayerData::SerializePlayerData() {
-    return engine::Json::Write(Live());
+    PlayerData& record = Live();
+    for (const std::string& change : PlayerDataCheck::ClampNonFinite(record)) {
+        engine::Log::Error("The player record is written with a number kept finite: " + change);
+    }
+    return engine::Json::Write(record);
 }
 
 }  // namespace quill

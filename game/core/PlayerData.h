@@ -43,12 +43,19 @@ struct PlayerData {
     static int Level();
     static int LevelStar();
     static double Money();
-    /// Stores `value`; when it reaches the current level's milestone, sends "MONEY_EARN_MILESTONE"
-    /// ("level", "money" = the milestone) and multiplies the milestone by 5 — at most one
-    /// milestone per assignment. Does not save.
+    /// Stores `value`, kept finite (past the largest finite value it stops there; NaN leaves the
+    /// money as it was); when it reaches the current level's milestone, sends
+    /// "MONEY_EARN_MILESTONE" ("level", "money" = the milestone) and multiplies the milestone by 5
+    /// — at most one milestone per assignment. A milestone that would pass the largest finite
+    /// value stays at it and is never sent: there is no money beyond. Does not save.
     static void SetMoney(double value);
+    /// Adds `amount` to the money through SetMoney, stopping at the largest finite value.
+    static void AddMoney(double amount);
     static float Diamond();
+    /// Stores `value`, kept finite as the money is.
     static void SetDiamond(float value);
+    /// Adds `amount` to the diamonds, stopping at the largest finite float.
+    static void AddDiamond(double amount);
     static float Gold();
     static void SetGold(float value);
     static int Card();
@@ -69,9 +76,11 @@ struct PlayerData {
     /// One more star; the fourth makes one more star level and starts the count again.
     static void CollectStar();
     /// Stores the live record under "PlayerData", once the tutorial has ended (OnTutorial != 0);
-    /// before that it stores nothing.
+    /// before that it stores nothing (nor while the data manager holds saves back, see
+    /// `DataManager::StoreRecord`).
     static void SavePlayerData();
-    /// The live record as JSON.
+    /// The live record as JSON. A number of the record that is not finite would be written as
+    /// null, which does not read back: it is first set to the nearest finite value, with an error.
     static std::string SerializePlayerData();
 
     template <class V>

@@ -165,14 +165,14 @@ void ChefController::ReceiveIngredient(DropObject& obj) {
         });
     } else if (kind == "Money") {
         obj.PickUp(GetEntity(), [self](const std::string& handOver) {
-            PlayerData::SetMoney(PlayerData::Money() + NumberAt(handOver, 1));
+            PlayerData::AddMoney(NumberAt(handOver, 1));
             if (ChefController* chef = self.Get()) chef->UpdateInventory();
             PlayCollectSound();
             PlayerData::SavePlayerData();
         });
     } else if (kind == "Diamond") {
         obj.PickUp(GetEntity(), [self](const std::string& handOver) {
-            PlayerData::SetDiamond(PlayerData::Diamond() + static_cast<float>(NumberAt(handOver, 1)));
+            PlayerData::AddDiamond(NumberAt(handOver, 1));
             if (ChefController* chef = self.Get()) chef->UpdateInventory();
             PlayCollectSound();
             PlayerData::SavePlayerData();
@@ -272,7 +272,7 @@ void ChefController::ReceiveMoney(engine::Entity& MoneyObj) {
                                  }
                              })
                 .SetLink(*money);
-            PlayerData::SetMoney(PlayerData::Money() + value);
+            PlayerData::AddMoney(value);
             PlayCollectSound();
             if (ChefController* chef = self.Get()) chef->UpdateInventory();
             PlayerData::SavePlayerData();

@@ -359,12 +359,12 @@ void ProductZoneController::SetNoti(std::string note) {
 }
 
 void ProductZoneController::Add100000Money() {
-    PlayerData::SetMoney(PlayerData::Money() + 100000);
+    PlayerData::AddMoney(100000);
     if (ChefController_) ChefController_->UpdateInventory();
 }
 
 void ProductZoneController::Add100Diamond() {
-    PlayerData::SetDiamond(PlayerData::Diamond() + 100);
+    PlayerData::AddDiamond(100);
     if (ChefController_) ChefController_->UpdateInventory();
 }
 

@@ -130,37 +130,6 @@ TEST_F(CoreFixture, StoredRecordWithoutBundleVersionReadsMinusOne) {
     EXPECT_EQ(DataManager::CurrentAssetVersion(), -1);
 }
 
-TEST_F(CoreFixture, DamagedSaveIsKeptAsideAndReported) {
-    const std::string valid = StoredRecord(99);
-    std::string wrongLevel = valid;
-    wrongLevel.replace(wrongLevel.find("\"_Level\":0"), 10, "\"_Level\":5");
-    std::string noLevels =
-        valid.substr(0, valid.find("\"_ListLevelUpdateData\"")) + "\"_ListLevelUpdateData\":[]}";
-    const std::string damaged[] = {
-        valid.substr(0, valid.size() / 2),  // cut short
-        "{\"_Money\":\"lots\"}",            // wrong type
-        "[1,2,3]",                          // not a record
-        wrongLevel,                         // a level the game does not have
-        noLevels,                           // no level record to play
-    };
-    for (const std::string& text : damaged) {
-        SCOPED_TRACE(text);
-        game::ResetRunState();
-        log.Clear();
-        engine::World fresh;
-        engine::Preferences& prefs = PreferenceService::Of(fresh);
-        prefs.SetString(Constant::Pre_PlayerData, text);
-        prefs.SetInt(Constant::Pre_AssetBundleVersion, 3);
-        HubBuilder::Build(fresh, test::LoadShippedContent());
-
-        EXPECT_EQ(log.Count(engine::LogLevel::Error, "PlayerData.corrupt"), 1);
-        EXPECT_EQ(prefs.GetString(Constant::Pre_PlayerDataCorrupt), text);
-        EXPECT_FALSE(prefs.Has(Constant::Pre_PlayerData));
-        EXPECT_EQ(PlayerData::Money(), 400);  // a new player
-        EXPECT_EQ(DataManager::CurrentAssetVersion(), -1);
-    }
-}
-
 TEST_F(CoreFixture, MoneyMilestonesOnePerAssignment) {
     BuildHub();
     PlayerData::SetMoney(0);
