@@ -27,9 +27,21 @@ std::filesystem::path WithSuffix(std::filesystem::path path, const char* suffix)
     return path;
 }
 
-bool Exists(const std::filesystem::path& path) {
+enum class Name { Free, Taken, Unusable };
+
+// Whether `path` names nothing yet; `error` says why a name cannot be used at all (too long, say).
+Name Look(const std::filesystem::path& path, std::string& error) {
     std::error_code ec;
-    return std::filesystem::symlink_status(path, ec).type() != std::filesystem::file_type::not_found;
+    const std::filesystem::file_type type = std::filesystem::symlink_status(path, ec).type();
+    if (type == std::filesystem::file_type::not_found) return Name::Free;
+    if (type != std::filesystem::file_type::none) return Name::Taken;
+    error = Format("{0}: {1}", path.string(), ec.message());
+    return Name::Unusable;
+}
+
+bool Exists(const std::filesystem::path& path) {
+    std::string error;
+    return Look(path, error) != Name::Free;
 }
 
 // Renames `from` to `to` unless `to` exists: an existing file is never replaced.
@@ -52,12 +64,13 @@ Move RenameNoReplace(const std::filesystem::path& from, const std::filesystem::p
     return Move::Failed;
 }
 
-bool NameIsFree(const std::filesystem::path& aside) {
-    if (Exists(aside)) return false;
+// A name is free when neither it nor its logs' names are taken.
+Name LookAside(const std::filesystem::path& aside, std::string& error) {
+    Name name = Look(aside, error);
     for (const char* suffix : kLogSuffixes) {
-        if (Exists(WithSuffix(aside, suffix))) return false;
+        if (name == Name::Free) name = Look(WithSuffix(aside, suffix), error);
     }
-    return true;
+    return name;
 }
 
 struct Moved {
@@ -126,8 +139,10 @@ std::filesystem::path DamagedFileKeeper::AsideName(const std::filesystem::path& 
 DamagedFileKeeper::Result DamagedFileKeeper::Keep(const std::filesystem::path& file, std::time_t now) {
     for (int n = 1; n <= kMaxTries; ++n) {
         const std::filesystem::path aside = AsideName(file, now, n);
-        if (!NameIsFree(aside)) continue;
         std::string error;
+        const Name name = LookAside(aside, error);
+        if (name == Name::Taken) continue;
+        if (name == Name::Unusable) return {false, {}, error};
         const Move move = RenameNoReplace(file, aside, error);
         if (move == Move::Taken) continue;
         if (move == Move::Failed) return {false, {}, error};

@@ -11,6 +11,7 @@
 #include <climits>
 #include <ctime>
 #include <limits>
+#include <optional>
 #include <system_error>
 #include <type_traits>
 
@@ -57,6 +58,22 @@ void ResetStatement(sqlite3_stmt* statement) {
     sqlite3_clear_bindings(statement);
 }
 
+// A finding of the integrity check as part of one log line: its lines joined, the name of the
+// database (always ours) left out, its length bounded.
+std::string OneLine(std::string_view finding) {
+    constexpr std::string_view kDatabaseName = "*** in database main ***\n";
+    if (finding.substr(0, kDatabaseName.size()) == kDatabaseName) finding.remove_prefix(kDatabaseName.size());
+    std::string line;
+    for (const char c : finding.substr(0, kFindingChars)) {
+        if (c == '\n') {
+            line += "; ";
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    return line;
+}
+
 // "file:" URI of `file` with `query`, every byte outside the unreserved set percent-encoded.
 std::string FileUri(const std::filesystem::path& file, std::string_view query) {
     static constexpr char kHex[] = "0123456789ABCDEF";
@@ -77,6 +94,18 @@ std::string FileUri(const std::filesystem::path& file, std::string_view query) {
     uri += '?';
     uri += query;
     return uri;
+}
+
+// The log beside `file` that holds changes not yet in it ("-wal", or a rollback "-journal").
+std::optional<std::filesystem::path> LogWaiting(const std::filesystem::path& file) {
+    for (const char* suffix : {"-wal", "-journal"}) {
+        std::filesystem::path log = file;
+        log += suffix;
+        std::error_code ec;
+        const auto size = std::filesystem::file_size(log, ec);
+        if (!ec && size > 0) return log;
+    }
+    return std::nullopt;
 }
 
 // Why `file` (which exists) cannot be written, or nothing when it can as far as we can tell. Its
@@ -144,21 +173,19 @@ void SqlitePreferenceBackend::OpenForWriting() {
 
 void SqlitePreferenceBackend::OpenReadOnly(const std::string& why) {
     const std::string location = Utf8(file_);
-    Attempt attempt = ReadIntoMemory(FileUri(file_, "mode=ro"));
-    if (attempt.outcome == Outcome::Refused) {
-        // A WAL file is read through its index "-shm", which a read-only folder may not let SQLite
-        // make. "immutable" reads the main file alone: all of it when there is no log beside it.
-        std::error_code ec;
-        std::filesystem::path wal = file_;
-        wal += "-wal";
-        const bool logWaiting = std::filesystem::file_size(wal, ec) > 0 && !ec;
+    // Without a log beside it the main file holds every value, and "immutable" reads it without
+    // making anything in the folder. A log is read through its index "-shm", which SQLite must be
+    // able to open or make; a read-only folder may not let it.
+    const std::optional<std::filesystem::path> log = LogWaiting(file_);
+    Attempt attempt = ReadIntoMemory(FileUri(file_, log ? "mode=ro" : "immutable=1"));
+    if (log && attempt.outcome == Outcome::Refused) {
         Close();
         attempt = ReadIntoMemory(FileUri(file_, "immutable=1"));
-        if (attempt.outcome == Outcome::Ok && logWaiting) {
+        if (attempt.outcome == Outcome::Ok) {
             Log::Warning(
                 Format("preferences: the latest changes in {0} cannot be read while it cannot be "
                        "written; they stay there for a run that can",
-                       Utf8(wal)));
+                       Utf8(*log)));
         }
     }
     if (attempt.outcome == Outcome::Ok) {
@@ -274,12 +301,8 @@ SqlitePreferenceBackend::Attempt SqlitePreferenceBackend::QuickCheck(sqlite3* db
     int rows = 0;
     while (rc == SQLITE_OK && (rc = sqlite3_step(check)) == SQLITE_ROW) {
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(check, 0));
-        std::string row = text ? text : "";
-        for (char& c : row) {
-            if (c == '\n' || c == '\r') c = ' ';
-        }
         if (rows++ > 0) finding += "; ";
-        finding += row.substr(0, kFindingChars);
+        finding += OneLine(text ? text : "");
         rc = SQLITE_OK;
     }
     Attempt attempt = rc == SQLITE_DONE ? Attempt{} : FromCode(rc, db);

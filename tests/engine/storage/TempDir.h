@@ -17,8 +17,10 @@ namespace storage_test {
 /// A fresh folder under the system's temporary folder, removed with everything in it at the end.
 class TempDir {
   public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "quill-storage-XXXXXX").string();
+    TempDir() : TempDir(std::filesystem::temp_directory_path()) {}
+    /// A fresh folder under `base`.
+    explicit TempDir(const std::filesystem::path& base) {
+        std::string pattern = (base / "quill-storage-XXXXXX").string();
         if (mkdtemp(pattern.data()) == nullptr) ADD_FAILURE() << "mkdtemp failed for " << pattern;
         path_ = pattern;
     }
