@@ -164,9 +164,12 @@ TEST_F(SqlitePreferenceBackendTest, AReadOnlyStorePlaysFromTheRecordWrittenEarli
     for (const SavedStore& saved : kSavedStores) {
         SCOPED_TRACE(saved.name);
         TempDir caseDir;
-        const std::filesystem::path file = caseDir / "prefs.db";
+        // Characters that mean something in the URI the file is opened by.
+        const std::filesystem::path folder = caseDir / "100% saved? #1";
+        std::filesystem::create_directory(folder);
+        const std::filesystem::path file = folder / "prefs.db";
         saved.save(file);
-        const auto before = Contents(caseDir.Path());
+        const auto before = Contents(folder);
         log.Clear();
         {
             Preferences prefs(std::make_unique<SqlitePreferenceBackend>(file, Access::ReadOnly));
@@ -185,7 +188,7 @@ TEST_F(SqlitePreferenceBackendTest, AReadOnlyStorePlaysFromTheRecordWrittenEarli
             EXPECT_EQ(prefs.GetInt("Localization"), 5);
             EXPECT_EQ(log.Lines().size(), 1u) << Problems();
         }
-        EXPECT_EQ(Contents(caseDir.Path()), before);
+        EXPECT_EQ(Contents(folder), before);
         EXPECT_EQ(Preferences::OpenFile(file).GetString("PlayerData"), kRecord);
     }
 }
