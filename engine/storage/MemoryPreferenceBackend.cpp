@@ -15,18 +15,18 @@ bool MemoryPreferenceBackend::Store(std::string_view key, const PreferenceValue&
     } else {
         it->second = value;
     }
-    return true;
+    return !readOnly_;
 }
 
 bool MemoryPreferenceBackend::Erase(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
-    return true;
+    return !readOnly_;
 }
 
 bool MemoryPreferenceBackend::EraseAll() {
     values_.clear();
-    return true;
+    return !readOnly_;
 }
 
 }  // namespace engine

@@ -14,7 +14,7 @@ using PreferenceValue = std::variant<int, float, std::string>;
 /// default) and `MemoryPreferenceBackend` (tests). Failures are logged by the backend; callers get
 /// a sound answer (nothing found, false) and carry on.
 class PreferenceBackend {
-public:
+  public:
     virtual ~PreferenceBackend() = default;
 
     /// The value stored under `key`, or nothing.
@@ -25,6 +25,13 @@ public:
     virtual bool Erase(std::string_view key) = 0;
     /// Removes every key; true when the store is empty.
     virtual bool EraseAll() = 0;
+
+    /// True when values set now are kept for the next run.
+    virtual bool IsPersistent() const { return false; }
+    /// True when the values were read from a store that cannot be written (a read-only folder or
+    /// file): every write returns false and nothing set in this run outlives it, though the run
+    /// itself still reads back what it set.
+    virtual bool IsReadOnly() const { return false; }
 };
 
 }  // namespace engine

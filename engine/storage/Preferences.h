@@ -16,7 +16,7 @@ namespace engine {
 /// nothing is converted. Setting a key of another type replaces it. Writes reach the backend at
 /// once; there is nothing to save or flush. Main thread only.
 class Preferences {
-public:
+  public:
     /// The file name of the default store inside the player's data folder.
     static constexpr const char* kFileName = "prefs.db";
 
@@ -24,7 +24,8 @@ public:
 
     /// A store in memory, empty, for tests.
     static Preferences InMemory();
-    /// The SQLite store in `file` (created when missing; a damaged one is kept aside and replaced).
+    /// The SQLite store in `file` (created when missing; a damaged one is kept aside and replaced;
+    /// a read-only one is read and not written).
     static Preferences OpenFile(const std::filesystem::path& file);
     /// The SQLite store `kFileName` in `DataFolder::Path()`.
     static Preferences OpenDefault();
@@ -42,9 +43,17 @@ public:
     bool SetInt(std::string_view key, int value);
     bool SetFloat(std::string_view key, float value);
 
+    /// False when values set now will not be there next run: the store's file could not be used
+    /// (values live in memory) or cannot be written.
+    bool IsPersistent() const { return backend_->IsPersistent(); }
+    /// True when the stored values were read from a file that cannot be written (a read-only data
+    /// folder): the run plays from them, every set returns false, and the player should be told
+    /// that progress will not be saved.
+    bool IsReadOnly() const { return backend_->IsReadOnly(); }
+
     PreferenceBackend& Backend() { return *backend_; }
 
-private:
+  private:
     template <class T>
     T GetAs(std::string_view key, T defaultValue) const;
 

@@ -6,14 +6,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
 using engine::Preferences;
+using storage_test::FileNames;
 using storage_test::ReadAll;
 using storage_test::TempDir;
 using storage_test::WriteAll;
@@ -26,7 +30,7 @@ struct BackendKind {
 };
 
 class PreferencesBackendTest : public ::testing::TestWithParam<BackendKind> {
-protected:
+  protected:
     TempDir dir;
     Preferences prefs = GetParam().open(dir);
 };
@@ -91,18 +95,17 @@ TEST_P(PreferencesBackendTest, KeysThatLookLikeSqlAreJustKeys) {
     EXPECT_EQ(prefs.GetInt("other"), 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, PreferencesBackendTest,
-                         ::testing::Values(BackendKind{"Memory", [](const TempDir&) { return Preferences::InMemory(); }},
-                                           BackendKind{"Sqlite",
-                                                       [](const TempDir& dir) {
-                                                           return Preferences::OpenFile(dir / "prefs.db");
-                                                       }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Backends, PreferencesBackendTest,
+    ::testing::Values(
+        BackendKind{"Memory", [](const TempDir&) { return Preferences::InMemory(); }},
+        BackendKind{"Sqlite", [](const TempDir& dir) { return Preferences::OpenFile(dir / "prefs.db"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 // --- The file store ---
 
 class SqlitePreferencesTest : public ::testing::Test {
-protected:
+  protected:
     std::filesystem::path File() const { return dir / "prefs.db"; }
 
     TempDir dir;
@@ -173,7 +176,9 @@ TEST_F(SqlitePreferencesTest, DamagedFileIsKeptAsideAndAFreshStoreBegun) {
             EXPECT_TRUE(backend.IsPersistent());
         }
         EXPECT_EQ(log.Count(engine::LogLevel::Error, "damaged"), 1);
-        EXPECT_EQ(ReadAll(caseDir / "prefs.db.corrupt"), damaged);
+        const std::vector<std::string> aside = FileNames(caseDir.Path(), "prefs.db.corrupt");
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(ReadAll(caseDir.Path() / aside[0]), damaged);
 
         Preferences prefs = Preferences::OpenFile(file);
         EXPECT_FALSE(prefs.Has("key1"));
@@ -187,8 +192,12 @@ TEST_F(SqlitePreferencesTest, AnEarlierDamagedCopyIsNotOverwritten) {
     { Preferences::OpenFile(File()); }
     WriteAll(File(), "second damage, second damage, second damage, second damage, second!!");
     { Preferences::OpenFile(File()); }
-    EXPECT_EQ(ReadAll(dir / "prefs.db.corrupt").substr(0, 5), "first");
-    EXPECT_EQ(ReadAll(dir / "prefs.db.corrupt.2").substr(0, 6), "second");
+    const std::vector<std::string> aside = FileNames(dir.Path(), "prefs.db.corrupt");
+    ASSERT_EQ(aside.size(), 2u);
+    std::vector<std::string> kept{ReadAll(dir.Path() / aside[0]).substr(0, 6),
+                                  ReadAll(dir.Path() / aside[1]).substr(0, 6)};
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"first ", "second"}));
 }
 
 TEST_F(SqlitePreferencesTest, UnusableLocationKeepsValuesForTheRun) {
