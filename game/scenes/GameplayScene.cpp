@@ -21,8 +21,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/RichTextRenderer.h"
-#include "game/combat/PlayerController.h"
 #include "game/combat/FarmZoneRig.h"
+#include "game/combat/PlayerController.h"
 #include "game/combat/PlayerRig.h"
 #include "game/core/ContentDir.h"
 #include "game/core/DataManager.h"
@@ -50,6 +50,7 @@
 #include "game/scenes/ContentErrorScene.h"
 #include "game/scenes/GameplayHud.h"
 #include "game/scenes/GameplayLayout.h"
+#include "game/scenes/ReadOnlyNotice.h"
 #include "game/scenes/WorldFillBar.h"
 #include "game/tutorial/TutorialController.h"
 
@@ -598,9 +599,9 @@ class Builder {
         FarmZoneRig::Options options;
         options.IsTutorial = layout.IsTutorial_;
         options.PadSize = GameplayLayout::At(layout.FarmUnlock_.Size_);
-        const FarmZoneRig::Zone farm =
-            FarmZoneRig::Build(world_, scene_, k, At(layout.FarmZone_.Position_), GameplayLayout::At(layout.FarmZone_.Size_),
-                               At(layout.FarmUnlock_.Position_), options);
+        const FarmZoneRig::Zone farm = FarmZoneRig::Build(world_, scene_, k, At(layout.FarmZone_.Position_),
+                                                          GameplayLayout::At(layout.FarmZone_.Size_),
+                                                          At(layout.FarmUnlock_.Position_), options);
         FarmZoneRig::Wire(*zone_, k, farm);
     }
 
@@ -639,7 +640,9 @@ class Builder {
 
 GameplaySceneObjects BuildGameplayLevel(engine::World& world, engine::Scene& scene,
                                         const GameplayLayout& layout, const MapGraph& graph) {
-    return Builder(world, scene, layout, graph).Build();
+    GameplaySceneObjects objects = Builder(world, scene, layout, graph).Build();
+    ReadOnlyNotice::BuildIfNeeded(world, scene);
+    return objects;
 }
 
 void BuildGameplayScene(engine::World& world, engine::Scene& scene) {

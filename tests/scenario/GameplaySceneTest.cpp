@@ -8,6 +8,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/render/Camera2D.h"
+#include "engine/storage/MemoryPreferenceBackend.h"
 #include "engine/ui/RichTextRenderer.h"
 #include "engine/ui/UiCanvasComponent.h"
 #include "engine/ui/UiLabel.h"
@@ -17,6 +18,7 @@
 #include "game/core/DataManager.h"
 #include "game/core/LevelConfig.h"
 #include "game/core/PlayerData.h"
+#include "game/core/PreferenceService.h"
 #include "game/factory/BlenderController.h"
 #include "game/factory/BlenderUnlockZone.h"
 #include "game/factory/ChefController.h"
@@ -31,6 +33,7 @@
 #include "game/guests/PayOffUpgradeArea.h"
 #include "game/progression/UpgradePanelController.h"
 #include "game/scenes/GameScenes.h"
+#include "game/scenes/ReadOnlyNotice.h"
 #include "tests/scenario/GameplayFixture.h"
 
 namespace quill::test {
@@ -159,6 +162,30 @@ TEST_F(GameplaySceneTest, AReturningPlayersCashiersAreSeatedAndTheBlockersGone) 
     EXPECT_FALSE(desk.ListStaff()[1].Staff_->ActiveSelf());
     EXPECT_FALSE(desk.HardLockAll_->ActiveSelf());
     EXPECT_FALSE(desk.HardLockUpgrade_->ActiveSelf());
+}
+
+TEST_F(GameplaySceneTest, AStoreThatCannotBeWrittenShowsTheNoticeForAWhile) {
+    auto* store =
+        dynamic_cast<engine::MemoryPreferenceBackend*>(&PreferenceService::Of(world.Get()).Backend());
+    ASSERT_NE(store, nullptr);
+    store->SetReadOnly(true);
+    Build();
+    world.Tick();
+    auto* notice = world->FindFirst<ReadOnlyNotice>();
+    ASSERT_NE(notice, nullptr);
+    const engine::UiRect* text =
+        notice->GetEntity().GetComponent<engine::UiCanvasComponent>()->Canvas().Root().Find(
+            "SafeArea/Banner/Text");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->Get<engine::UiLabel>()->Text(), ReadOnlyNotice::kText);
+    world.TickSeconds(ReadOnlyNotice::kSeconds + 0.5);
+    EXPECT_EQ(world->FindFirst<ReadOnlyNotice>(), nullptr);
+}
+
+TEST_F(GameplaySceneTest, AWritableStoreShowsNoNotice) {
+    Build();
+    world.Tick();
+    EXPECT_EQ(world->FindFirst<ReadOnlyNotice>(), nullptr);
 }
 
 TEST_F(GameplaySceneTest, LayoutFaultsNameTheFileAndTheField) {
