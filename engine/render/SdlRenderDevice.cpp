@@ -169,9 +169,13 @@ void SdlRenderDevice::BeginFrame(Color clear) {
     SDL_RenderClear(renderer_);
 }
 
-void SdlRenderDevice::Copy(const Texture& texture, bool white, const SpriteDraw& draw, Color color) {
+void SdlRenderDevice::Copy(const Texture& texture, bool white, const SpriteDraw& draw, Color color,
+                           bool additive) {
     SDL_Texture* image = white ? texture.white : texture.image;
+    // Only silhouettes are ever added, so the sprite textures keep the blend mode they were made with.
+    const SDL_BlendMode mode = additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND;
     if (software_ && draw.rotation != 0) {
+        if (white) SDL_SetTextureBlendMode(image, mode);
         CopyRotated(texture, image, draw, color);
         return;
     }
@@ -185,6 +189,7 @@ void SdlRenderDevice::Copy(const Texture& texture, bool white, const SpriteDraw&
         src.x = texture.width - src.x - src.w;
         flip &= ~SDL_FLIP_HORIZONTAL;
     }
+    if (white) SDL_SetTextureBlendMode(image, mode);
     SDL_SetTextureColorMod(image, Byte(color.r), Byte(color.g), Byte(color.b));
     SDL_SetTextureAlphaMod(image, Byte(color.a));
     if (draw.rotation == 0 && flip == 0) {
@@ -224,11 +229,25 @@ void SdlRenderDevice::DrawSprite(const SpriteDraw& draw) {
     CountSprite(draw);
     auto found = textures_.find(draw.texture);
     if (found == textures_.end() || draw.color.a <= 0) return;
-    // Blending the white silhouette over the sprite with alpha `flash` is exactly a blend of
-    // the sprite's colour towards white, and costs one more copy only while a flash runs.
     const float flash = draw.flash < 0 ? 0 : draw.flash > 1 ? 1 : draw.flash;
-    if (flash < 1) Copy(found->second, false, draw, draw.color);
-    if (flash > 0) Copy(found->second, true, draw, Color::White().WithAlpha(draw.color.a * flash));
+    const Color tint = draw.color;
+    if (!(flash > 0)) {
+        Copy(found->second, false, draw, tint, false);
+        return;
+    }
+    if (flash >= 1) {
+        Copy(found->second, true, draw, Color::White().WithAlpha(tint.a), false);
+        return;
+    }
+    // A flash lands the tinted texel t of alpha a at lerp(t, white, flash) over the background
+    // b: b * (1 - a) + t * a * (1 - flash) + a * flash. Colour modulation alone cannot reach
+    // white, and a silhouette blended over the sprite would cover the background a second time
+    // at soft edges. So the sprite is blended with its colour scaled by (1 - flash), giving the
+    // first two terms, and the white silhouette is added with colour `flash` and alpha a, which
+    // adds the third: the exact blend, at one more copy only while a flash runs.
+    const float keep = 1 - flash;
+    Copy(found->second, false, draw, Color(tint.r * keep, tint.g * keep, tint.b * keep, tint.a), false);
+    Copy(found->second, true, draw, Color(flash, flash, flash, tint.a), true);
 }
 
 void SdlRenderDevice::FillRect(const Rect& rect, Color color) {

@@ -36,7 +36,9 @@ struct SdlRenderOptions {
 
 /// The SDL2 backend: SDL_Renderer over a window (accelerated where the machine has it, software
 /// otherwise) or over an offscreen surface for headless screenshots and golden images. Each
-/// texture also keeps a white silhouette, which a white-flash draw blends over the sprite.
+/// texture also keeps a white silhouette: a white-flash draw adds it over the sprite, whose own
+/// colour is scaled down by the flash, which is exactly a blend of the tinted sprite towards
+/// white (see DrawSprite).
 class SdlRenderDevice : public RenderDevice {
 public:
     /// nullptr and a logged error if SDL cannot provide what `options` ask for.
@@ -79,7 +81,9 @@ private:
     bool OpenWindow(const SdlRenderOptions& options);
     bool OpenOffscreen(const SdlRenderOptions& options);
     SDL_Texture* Upload(const Image& pixels);
-    void Copy(const Texture& texture, bool white, const SpriteDraw& draw, Color color);
+    /// Draws `draw` from the texture (or its silhouette, `white`) modulated by `color`; an
+    /// `additive` silhouette adds its colour times its alpha to the frame instead of blending.
+    void Copy(const Texture& texture, bool white, const SpriteDraw& draw, Color color, bool additive);
     void CopyRotated(const Texture& texture, SDL_Texture* image, const SpriteDraw& draw, Color color);
     static void Release(Texture& texture);
 

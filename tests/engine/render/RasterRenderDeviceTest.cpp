@@ -539,6 +539,102 @@ TEST(RasterRenderDevice, MatchesTheSdlDeviceOnUnscaledSprites) {
     EXPECT_LE(MaxChannelDifference(images[0], images[1]), 4);
 }
 
+// A tinted, flashed texel t of alpha a lands at lerp(t, white, flash) over the background b:
+// b * (1 - a) + lerp(t, white, flash) * a, on both pixel devices, turned or not. Half-transparent
+// texels over a white background show whether the flash covers the background a second time.
+TEST(RasterRenderDevice, FlashBlendsTheTintedTexelTowardsWhiteOnBothPixelDevices) {
+    SdlRenderOptions options;
+    options.target = SdlRenderOptions::Target::Offscreen;
+    options.width = 16;
+    options.height = 16;
+    std::unique_ptr<RenderDevice> devices[] = {SdlRenderDevice::Create(options), Raster(16, 16)};
+    struct Case {
+        float flash;
+        Color tint;
+        float rotation;
+    };
+    const Case cases[] = {
+        {0.5f, Color::White(), 0},          {0.5f, Color::White(), 90},
+        {0.25f, Color(1, 0.5f, 1, 1), 0},   {0.75f, Color(1, 1, 1, 0.6f), 90},
+        {1, Color(0.2f, 0.2f, 0.2f, 1), 0}, {0, Color(1, 0.5f, 0.5f, 0.8f), 0},
+    };
+    const float texel[3] = {0, 0, 200 / 255.0f};
+    const float texelAlpha = 128 / 255.0f;
+    for (auto& device : devices) {
+        ASSERT_TRUE(device);
+        const TextureId texture =
+            device->CreateTexture(Image(4, 4, Color(texel[0], texel[1], texel[2], texelAlpha)));
+        for (const Case& c : cases) {
+            SpriteDraw draw = Quad(texture, {0, 0, 16, 16});
+            draw.pivot = {8, 8};
+            draw.rotation = c.rotation;
+            draw.flash = c.flash;
+            draw.color = c.tint;
+            device->BeginFrame(Color::White());
+            device->DrawSprite(draw);
+            const Image pixels = device->ReadPixels();
+            const float a = texelAlpha * c.tint.a;
+            const float tint[3] = {c.tint.r, c.tint.g, c.tint.b};
+            for (int k = 0; k < 3; ++k) {
+                const float lit = texel[k] * tint[k] + (1 - texel[k] * tint[k]) * c.flash;
+                const float expected = (1 - a) + lit * a;
+                EXPECT_NEAR(pixels.At(8, 8)[k], expected * 255, 3)
+                    << (device.get() == devices[0].get() ? "SDL" : "raster") << " channel " << k << " flash "
+                    << c.flash << " rotation " << c.rotation;
+            }
+        }
+    }
+}
+
+/// Sprites of the atlas with soft edges and outlines, drawn at their own size, flashed and tinted:
+/// the two pixel devices agree to within their rounding.
+TEST(RasterRenderDevice, MatchesTheSdlDeviceOnFlashedAndTintedSprites) {
+    SdlRenderOptions options;
+    options.target = SdlRenderOptions::Target::Offscreen;
+    options.width = 300;
+    options.height = 120;
+    auto sdl = SdlRenderDevice::Create(options);
+    auto raster = Raster(300, 120);
+    ASSERT_TRUE(sdl && raster);
+    const SpriteAtlas& atlas = SpriteAtlas::Default();
+    struct Look {
+        const char* sprite;
+        float flash;
+        Color tint;
+        bool flipX;
+    };
+    const Look looks[] = {{"Monster_Jelly", 0.3f, Color::White(), false},
+                          {"Shadow", 0.6f, Color::White(), false},
+                          {"Tree_1", 0.5f, Color(1, 0.6f, 0.6f, 1), true},
+                          {"Star", 1, Color(1, 1, 1, 0.7f), false},
+                          {"White_Circle", 0.4f, Color(0.3f, 0.5f, 1, 0.5f), false}};
+    std::vector<SpriteDraw> draws;
+    int x = 0;
+    for (const Look& look : looks) {
+        SpriteDraw d;
+        d.source = atlas.Find(look.sprite).region;
+        d.dest = {static_cast<float>(x), 4, static_cast<float>(d.source.width),
+                  static_cast<float>(d.source.height)};
+        d.flash = look.flash;
+        d.color = look.tint;
+        d.flipX = look.flipX;
+        draws.push_back(d);
+        x += d.source.width / 2 + 10;  // overlapping, so flashes blend over other sprites too
+    }
+    Image images[2];
+    RenderDevice* devices[2] = {sdl.get(), raster.get()};
+    for (int k = 0; k < 2; ++k) {
+        const TextureId texture = atlas.Texture(*devices[k]);
+        devices[k]->BeginFrame(Color::FromBytes(0xE8, 0xF0, 0xD8));
+        for (SpriteDraw d : draws) {
+            d.texture = texture;
+            devices[k]->DrawSprite(d);
+        }
+        images[k] = devices[k]->ReadPixels();
+    }
+    EXPECT_LE(MaxChannelDifference(images[0], images[1]), 4);
+}
+
 TEST(RasterRenderDevice, CountsDrawsLikeTheOtherDevices) {
     auto device = Raster(16, 16);
     ASSERT_TRUE(device);
