@@ -7,6 +7,8 @@
 #include "engine/core/Quat.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/ParticleEmitter.h"
+#include "engine/render/RasterRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SdlTextCache.h"
@@ -15,9 +17,11 @@
 #include "engine/render/TextRenderer.h"
 #include "tests/support/TestWorld.h"
 
-// Golden images: small scenes drawn by SDL's software renderer into an offscreen target and
-// compared pixel for pixel with tests/engine/render/golden/*.png. After an intended change of
-// the look, run the tests with QUILL_UPDATE_GOLDEN=1 to rewrite the files, and look at them.
+// Golden images: small scenes drawn into an offscreen target and compared with
+// tests/engine/render/golden/*.png: pixel for pixel for SDL's software renderer, within a small
+// tolerance for our CPU renderer (RasterRenderDevice) and the particle scenes, whose sines and
+// exponentials may round differently with another C library. After an intended change of the
+// look, run the tests with QUILL_UPDATE_GOLDEN=1 to rewrite the files, and look at them.
 
 namespace engine {
 namespace {
@@ -29,8 +33,9 @@ bool UpdatingGoldens() {
     return flag && std::string(flag) == "1";
 }
 
-/// Compares `actual` with the golden file `name`, or rewrites the file when asked to.
-void ExpectMatchesGolden(const Image& actual, const std::string& name) {
+/// Compares `actual` with the golden file `name`, or rewrites the file when asked to. A pixel
+/// differs when one of its channels is more than `tolerance` away from the golden one.
+void ExpectMatchesGolden(const Image& actual, const std::string& name, int tolerance = 0) {
     ASSERT_FALSE(actual.Empty());
     const std::string path = GoldenPath(name);
     if (UpdatingGoldens()) {
@@ -44,7 +49,14 @@ void ExpectMatchesGolden(const Image& actual, const std::string& name) {
     int differing = 0;
     for (int y = 0; y < actual.Height(); ++y) {
         for (int x = 0; x < actual.Width(); ++x) {
-            if (!std::equal(actual.At(x, y), actual.At(x, y) + 4, golden->At(x, y))) ++differing;
+            const uint8_t* a = actual.At(x, y);
+            const uint8_t* g = golden->At(x, y);
+            for (int c = 0; c < 4; ++c) {
+                if (std::abs(a[c] - g[c]) > tolerance) {
+                    ++differing;
+                    break;
+                }
+            }
         }
     }
     if (differing > 0) {
@@ -141,6 +153,101 @@ TEST_F(GoldenImageTest, TextStyles) {
         }
     }
     ExpectMatchesGolden(Draw(), "text_styles.png");
+}
+
+/// The same kind of scenes on our CPU renderer, 100 pixels per world unit so that sprites show at
+/// their painted size.
+class RasterGoldenTest : public ::testing::Test {
+  protected:
+    static constexpr int kTolerance = 2;
+
+    void SetUp() override {
+        RasterRenderOptions options;
+        options.width = 480;
+        options.height = 260;
+        options.threads = 1;
+        device_ = RasterRenderDevice::Create(options);
+        ASSERT_TRUE(device_);
+        RenderSystem& system = world_->Service<RenderSystem>();
+        system.SetDevice(device_.get());
+        system.SetEndsFrame(false);
+        auto& camera = world_->CreateEntity("Camera").AddComponent<Camera2D>();
+        camera.SetOrthographicSize(1.3f);
+        camera.SetBackground(Color::FromBytes(0x8A, 0xCB, 0x5A));
+    }
+
+    SpriteRenderer& Add(const char* sprite, Vec2 position, int order = 0) {
+        Entity& e = world_->CreateEntity(sprite);
+        e.GetTransform().SetPosition(Vec3(position));
+        auto& renderer = e.AddComponent<SpriteRenderer>(sprite);
+        renderer.SetSortingOrder(order);
+        return renderer;
+    }
+
+    /// Floor tiles, with a light stripe, under everything: soft edges show what they blend with.
+    void AddGround() {
+        for (int i = -3; i <= 3; ++i) {
+            Add("Tile_Floor", {i * 1.0f, -0.6f}, -1000);
+            Add("Tile_Grass", {i * 1.0f, 0.6f}, -1000);
+        }
+        SpriteRenderer& stripe = Add("White_Square", {0, 0}, -900);
+        stripe.SetSize(Vec2(4.8f, 0.3f));
+        stripe.SetColor(Color(1, 1, 1, 0.8f));
+    }
+
+    ParticleEmitter& AddEffect(ParticleBurst burst, Vec2 position, uint64_t seed) {
+        Entity& e = world_->CreateEntity("Effect");
+        e.GetTransform().SetPosition(Vec3(position));
+        auto& emitter = e.AddComponent<ParticleEmitter>(std::move(burst));
+        emitter.SetSeed(seed);
+        emitter.SetSortingOrder(100);
+        return emitter;
+    }
+
+    quill::test::TestWorld world_;
+    std::unique_ptr<RasterRenderDevice> device_;
+};
+
+TEST_F(RasterGoldenTest, FlashAndTint) {
+    AddGround();
+    // Top row: the hit flash from none to full white on a monster with a soft shadow and outlines.
+    const float flashes[] = {0, 0.25f, 0.5f, 0.75f, 1};
+    for (int i = 0; i < 5; ++i) Add("Monster_Jelly", {-1.9f + i * 0.95f, 0.12f}).SetWhiteFlash(flashes[i]);
+    // Bottom row: tints, a faded one, a tinted flash, a mirrored and a turned flash.
+    Add("Monster_Caramel", {-1.9f, -1.2f}).SetColor(Color(1, 0.45f, 0.45f, 1));
+    Add("Monster_Caramel", {-0.95f, -1.2f}).SetColor(Color(1, 1, 1, 0.5f));
+    auto& tinted = Add("Monster_Caramel", {0, -1.2f});
+    tinted.SetColor(Color(0.5f, 0.7f, 1, 1));
+    tinted.SetWhiteFlash(0.5f);
+    auto& mirrored = Add("Tree_1", {0.95f, -1.25f});
+    mirrored.SetFlipX(true);
+    mirrored.SetWhiteFlash(0.6f);
+    auto& turned = Add("Star", {1.9f, -0.7f});
+    turned.GetTransform().SetRotation(Quat::FromZ(25));
+    turned.SetColor(Color(1, 0.8f, 0.3f, 0.8f));
+    turned.SetWhiteFlash(0.5f);
+    world_.Tick();
+    ExpectMatchesGolden(device_->ReadPixels(), "flash_tint.png", kTolerance);
+}
+
+TEST_F(RasterGoldenTest, ParticleBurstFrame) {
+    AddGround();
+    // Each preset as a caller would tint it, caught mid-life: bursts 0.2 s after they were played,
+    // a stream that has run for 0.9 s.
+    ParticleBurst spray = ParticleBurst::Spray();
+    spray.startColor = Color::FromBytes(0xC8, 0x1E, 0x32);
+    spray.endColor = spray.startColor.WithAlpha(0.5f);
+    ParticleBurst plume = ParticleBurst::Plume();
+    plume.startColor = Color(0.35f, 0.35f, 0.4f, 0.7f);
+    plume.endColor = plume.startColor.WithAlpha(0);
+    AddEffect(plume, {1.8f, -0.8f}, 4).Play();
+    ParticleEmitter* bursts[] = {&AddEffect(spray, {-1.6f, 0.2f}, 1),
+                                 &AddEffect(ParticleBurst::Ring(), {-0.3f, -0.2f}, 2),
+                                 &AddEffect(ParticleBurst::Sparkle(), {0.9f, -0.6f}, 3)};
+    world_.Tick(49);
+    for (ParticleEmitter* burst : bursts) burst->Play();
+    world_.Tick(14);
+    ExpectMatchesGolden(device_->ReadPixels(), "particle_burst.png", kTolerance);
 }
 
 }  // namespace
