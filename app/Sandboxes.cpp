@@ -12,8 +12,10 @@ struct SandboxEntry {
 };
 
 const SandboxEntry kSandboxes[] = {
-    {"sprites", sandbox::BuildSprites}, {"text", sandbox::BuildText}, {"physics", sandbox::BuildPhysics},
-    {"ui", sandbox::BuildUi},           {"anim", sandbox::BuildAnim}, {"audio", sandbox::BuildAudio},
+    {"sprites", sandbox::BuildSprites},     {"text", sandbox::BuildText},
+    {"physics", sandbox::BuildPhysics},     {"ui", sandbox::BuildUi},
+    {"anim", sandbox::BuildAnim},           {"audio", sandbox::BuildAudio},
+    {"particles", sandbox::BuildParticles},
 };
 }  // namespace
 

@@ -14,5 +14,6 @@ void BuildPhysics(engine::World& world, engine::Scene& scene);
 void BuildUi(engine::World& world, engine::Scene& scene);
 void BuildAnim(engine::World& world, engine::Scene& scene);
 void BuildAudio(engine::World& world, engine::Scene& scene);
+void BuildParticles(engine::World& world, engine::Scene& scene);
 
 }  // namespace quill::app::sandbox

@@ -82,7 +82,7 @@ TEST_P(EverySandbox, RunsTwoSecondsAndDrawsWithoutComplaints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sandboxes, EverySandbox,
-                         ::testing::Values("sprites", "text", "physics", "ui", "anim", "audio"));
+                         ::testing::Values("sprites", "text", "physics", "ui", "anim", "audio", "particles"));
 
 // The command-line check of the physics sandbox: `quill --sandbox physics --headless --seconds 3`.
 TEST(PhysicsSandbox, AHeadlessRunOfThreeSecondsLogsEntersExitsAndCollisions) {
