@@ -28,7 +28,8 @@ void Stat::AddModifier(const StatModifier& mod) {
 }
 
 bool Stat::RemoveModifier(const StatModifier& mod) {
-    auto it = std::find(modifiers.begin(), modifiers.end(), mod);
+    auto it = std::find_if(modifiers.begin(), modifiers.end(),
+                           [id = mod.Id()](const StatModifier& held) { return held.Id() == id; });
     if (it == modifiers.end()) return false;
     modifiers.erase(it);
     return true;

@@ -26,7 +26,8 @@ class Stat {
     /// Appends `mod`; a modifier of value 0 or less is ignored (it could only shrink the stat,
     /// which no game source means to do).
     void AddModifier(const StatModifier& mod);
-    /// Removes one modifier equal to `mod` (the first); false if there is none.
+    /// Removes `mod` itself (one occurrence of it or of a copy of it); a modifier that is only
+    /// equal in value, type and source stays. False if `mod` is not on the stat.
     bool RemoveModifier(const StatModifier& mod);
     /// Removes every modifier whose source is `source`; returns how many went.
     int ClearModifiersFromSource(std::string_view source);

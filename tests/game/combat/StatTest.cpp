@@ -44,17 +44,37 @@ TEST(StatTest, MaximumClampsTheValue) {
     EXPECT_FLOAT_EQ(stat.Value(), 15);
 }
 
-TEST(StatTest, RemovingTakesOneModifierAndClearingTakesAllOfASource) {
+TEST(StatTest, RemovingTakesThatModifierAndClearingTakesAllOfASource) {
     Stat stat(10);
-    stat.AddModifier(Flat(2, "buffSpeed"));
-    stat.AddModifier(Flat(2, "buffSpeed"));
+    const StatModifier first = Flat(2, "buffSpeed");
+    const StatModifier second = Flat(2, "buffSpeed");
+    stat.AddModifier(first);
+    stat.AddModifier(second);
     stat.AddModifier(Percent(10, "SkillNote7"));
-    EXPECT_TRUE(stat.RemoveModifier(Flat(2, "buffSpeed")));
+    EXPECT_TRUE(stat.RemoveModifier(first));
     EXPECT_NEAR(stat.Value(), 12 * 1.1f, 1e-4f);
-    EXPECT_FALSE(stat.RemoveModifier(Flat(3, "buffSpeed")));
+    EXPECT_FALSE(stat.RemoveModifier(first)) << "already gone";
+    EXPECT_FALSE(stat.RemoveModifier(Flat(2, "buffSpeed"))) << "an equal modifier is not the one on the stat";
     EXPECT_EQ(stat.ClearModifiersFromSource("SkillNote7"), 1);
     EXPECT_EQ(stat.ClearModifiersFromSource("SkillNote7"), 0);
     EXPECT_FLOAT_EQ(stat.Value(), 12);
+    ASSERT_EQ(stat.modifiers.size(), 1u);
+    EXPECT_EQ(stat.modifiers[0].Id(), second.Id());
+}
+
+TEST(StatTest, EqualModifiersOfTwoOwnersDoNotRemoveEachOther) {
+    // Two owners each keep the modifier they added, equal in value, type and source.
+    Stat stat(4);
+    const StatModifier mine = Percent(50, "buffSpeed");
+    const StatModifier theirs = Percent(50, "buffSpeed");
+    stat.AddModifier(mine);
+    stat.AddModifier(theirs);
+    EXPECT_FLOAT_EQ(stat.Value(), 9);
+    EXPECT_TRUE(stat.RemoveModifier(mine));
+    EXPECT_FALSE(stat.RemoveModifier(mine)) << "removing mine again must not take theirs";
+    ASSERT_EQ(stat.modifiers.size(), 1u);
+    EXPECT_EQ(stat.modifiers[0].Id(), theirs.Id());
+    EXPECT_FLOAT_EQ(stat.Value(), 6);
 }
 
 TEST(StatTest, JumpSpeedBuffComesAndGoesOnTheMoveSpeed) {
