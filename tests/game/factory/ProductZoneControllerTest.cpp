@@ -198,6 +198,14 @@ TEST_F(ProductZoneControllerTest, StockTextsShowOnlyPositiveCounts) {
     EXPECT_TRUE(zone->Txt_ProIce_->Node().ActiveSelf());
 }
 
+TEST_F(ProductZoneControllerTest, LargeGoldAndDiamondCountsReadInFull) {
+    PlayerData::SetGold(2500000.5f);
+    PlayerData::SetDiamond(1234567);
+    ProductZoneController::UpdateInventory({{1, 0}, {2, 0}, {3, 0}}, {{1, 0}, {2, 0}, {3, 0}});
+    EXPECT_EQ(zone->Txt_Gold_->Text(), "<sprite=\"SpriteAsset\" name=\"SpriteAsset_0\"> 2500000.5");
+    EXPECT_EQ(zone->Txt_Diamond_->Text(), "<sprite=\"SpriteAsset\" name=\"SpriteAsset_1\"> 1234567");
+}
+
 TEST_F(ProductZoneControllerTest, StarLevelTextsBarAndZoneChecks) {
     auto& jelly = world->CreateEntity("FarmJelly").AddComponent<EnemyZoneUnlock>();
     auto& iceCream = world->CreateEntity("FarmIce").AddComponent<EnemyZoneUnlock>();
