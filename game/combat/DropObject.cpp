@@ -7,8 +7,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sequence/TweenManager.h"
+#include "game/combat/BagManager.h"
+#include "game/combat/DropObjectMerge.h"
+#include "game/combat/Item.h"
 #include "game/core/GM.h"
 #include "game/core/SpriteConfig.h"
 #include "game/factory/ChefCollectArea.h"
@@ -83,13 +87,95 @@ void DropObject::Landed(const Action& endDrop) {
     if (!Mergable_) {
         SetColliderOn(true);
     } else {
-        // Gathering landed ingredients into a pile while the chef is full comes with the combat
-        // drops; here the collider simply comes back.
         engine::Tweens(GetWorld())
-            .DelayedCall(kMergeableColliderDelay, [this] { SetColliderOn(true); })
+            .DelayedCall(kMergeableColliderDelay,
+                         [this] {
+                             SetColliderOn(true);
+                             if (ChefController::IsFullInventory()) TryMerge();
+                         })
             .SetLink(*this);
     }
     if (endDrop) endDrop();
+}
+
+void DropObject::TryMerge() {
+    // A drop already on its way to a receiver is taken; it does not gather.
+    if (!allowMove || picked || moveTween.IsActive() || !collider) return;
+    const engine::Vec3 position = GetTransform().Position();
+    const std::vector<engine::Collider*> areas = GetWorld().Service<engine::PhysicsWorld>().OverlapCircle(
+        engine::Vec2(position.x, position.y), collider->Radius(), TargetMerge_);
+    // Only ingredients gather: money and diamonds lying about start nothing. The pointers last
+    // this frame only; the sequence waits frames between drops.
+    std::vector<engine::WeakRef<DropObject>> found;
+    for (engine::Collider* area : areas) {
+        if (!area->IsTrigger()) continue;
+        if (DropObject* drop = area->GetEntity().GetComponent<DropObject>();
+            drop && drop != this && drop->Mergable_) {
+            found.emplace_back(drop);
+        }
+    }
+    if (!found.empty()) StartSequence(MergeSequence(std::move(found)));
+}
+
+engine::Sequence DropObject::MergeSequence(std::vector<engine::WeakRef<DropObject>> found) {
+    // Drops of other kinds set aside on the way get their colliders back at the end: a pile has no
+    // safety check that would do it later.
+    std::vector<engine::WeakRef<DropObject>> setAside;
+    for (const engine::WeakRef<DropObject>& ref : found) {
+        DropObject* other = ref.Get();
+        // One that has been taken or reused since it was found is left alone.
+        if (!other || !other->Mergable_ || !other->allowMove || other->Flying() ||
+            !other->GetEntity().ActiveInHierarchy()) {
+            continue;
+        }
+        if (auto* pile = dynamic_cast<DropObjectMerge*>(other); pile && pile->Id_ == Id_) {
+            FlyIntoPile(*this, *pile);
+            RestoreColliders(setAside);
+            co_return;
+        }
+        other->SetColliderOn(false);
+        setAside.push_back(ref);
+        co_await engine::NextFrame();
+    }
+    // No pile of this kind around: one grows here. A pile that lands is its own gathering point.
+    engine::WeakRef<DropObjectMerge> pile = dynamic_cast<DropObjectMerge*>(this);
+    if (!pile) {
+        engine::Entity* made = ProductZoneController::Ins() ? ProductZoneController::SpawnDropItemMerge(
+                                                                  Id_, GetTransform().Position(), Amount_)
+                                                            : nullptr;
+        pile = made ? made->GetComponent<DropObjectMerge>() : nullptr;
+    }
+    for (auto it = setAside.begin(); pile && it != setAside.end(); ++it) {
+        DropObject* other = it->Get();
+        if (!other || other->Flying() || !other->GetEntity().ActiveInHierarchy()) continue;
+        if (other->Id_ == Id_) {
+            FlyIntoPile(*other, *pile);
+            setAside.erase(it);
+            break;
+        }
+        co_await engine::NextFrame();
+    }
+    RestoreColliders(setAside);
+    if (pile && pile.Get() != this) ReturnToPool();
+}
+
+void DropObject::RestoreColliders(const std::vector<engine::WeakRef<DropObject>>& drops) {
+    for (const engine::WeakRef<DropObject>& ref : drops) {
+        DropObject* drop = ref.Get();
+        if (drop && drop->allowMove && !drop->picked && drop->GetEntity().ActiveInHierarchy()) {
+            drop->SetColliderOn(true);
+        }
+    }
+}
+
+void DropObject::FlyIntoPile(DropObject& drop, DropObjectMerge& pile) {
+    engine::WeakRef<DropObjectMerge> target(pile);
+    const int amount = drop.Amount_;
+    drop.PickUp(pile.GetEntity(), [target, amount](const std::string&) {
+        if (!target) return;
+        target->AddAmount(amount);
+        target->ShowRender();
+    });
 }
 
 void DropObject::Collectable() {
@@ -112,6 +198,30 @@ void DropObject::PickUp(engine::Entity& ownerPickUp, PickUpCallback CallBack) {
                         CancelInvoke(kCheckColliderInvoke);
                         if (callBack) callBack(Id_ + "_1");
                         ReturnToPool();
+                    });
+}
+
+void DropObject::PickUp(engine::Entity& ownerPickUp) {
+    if (!allowMove) return;
+    StopMove();
+    moveTween = engine::Tweens(GetWorld())
+                    .Move(GetEntity(), ownerPickUp.GetTransform().Position(), kPickUpTime)
+                    .SetLink(*this)
+                    .OnComplete([this] {
+                        moveTween = engine::Tween();
+                        if (picked) {
+                            GetEntity().SetActive(false);
+                            return;
+                        }
+                        // Several drops fly in at once; one the bag has no room for when it
+                        // arrives stays where it came down, to be taken later, not lost.
+                        Item* item = GetEntity().GetComponent<Item>();
+                        BagManager& bag = BagManager::Instance();
+                        if (!item || bag.IsFull()) return;
+                        picked = true;
+                        SetColliderOn(false);
+                        bag.AddItem(*item);
+                        GetEntity().SetActive(false);
                     });
 }
 

@@ -3,7 +3,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "engine/core/Object.h"
 #include "engine/core/Vec3.h"
 #include "engine/sequence/Behaviour.h"
 #include "engine/sequence/Ease.h"
@@ -17,13 +19,17 @@ class SpriteRenderer;
 
 namespace quill {
 
+class DropObjectMerge;
+
 /// A pooled item lying on the floor or jumping onto it: an ingredient ("Ing_" + line id), money
 /// ("Money_" + amount) or diamonds ("Diamond_" + amount). It becomes collectable when it lands,
 /// and flies into whoever picks it up, handing over its id followed by "_1".
 ///
 /// The drop's entity is tagged "DropObject" and carries a dynamic body (no gravity) and a circle
 /// trigger (`collider`), which is off while the drop flies. On landing it asks the level chef's
-/// collect area whether it lies inside (`ChefCollectArea::CheckDropInside`).
+/// collect area whether it lies inside (`ChefCollectArea::CheckDropInside`). An ingredient that
+/// lands while the chef's carry stack is full gathers with the ingredients lying around it into a
+/// pile (`DropObjectMerge`), so the floor of a busy farm zone does not fill with single drops.
 class DropObject : public engine::Behaviour {
   public:
     using PickUpCallback = std::function<void(const std::string&)>;
@@ -43,8 +49,8 @@ class DropObject : public engine::Behaviour {
     engine::SpriteRenderer* Sprite_ = nullptr;
     /// The circle trigger; off while flying. May be null (the drop is then never noticed by areas).
     engine::CircleCollider* collider = nullptr;
-    /// Physics layers searched for other drops when merging.
-    uint32_t TargetMerge_ = 0;
+    /// Physics layers searched for other drops when merging (every layer unless set).
+    uint32_t TargetMerge_ = 0xFFFFFFFFu;
     /// World units: scatter radius of a drop dropped without a direction.
     float randomRadius = 1.5f;
     /// World units: height of the landing jump.
@@ -64,6 +70,8 @@ class DropObject : public engine::Behaviour {
     bool Mergable() const { return Mergable_; }
     /// Already handed over.
     bool Picked() const { return picked; }
+    /// On its way to the ground or to a receiver.
+    bool Flying() const { return moveTween.IsActive(); }
 
     // --- Operations ----------------------------------------------------------------------
     /// Sets the id and amount and the picture of its kind (ingredient of the line, money, diamond).
@@ -78,6 +86,11 @@ class DropObject : public engine::Behaviour {
     /// Flies to `ownerPickUp`'s present position in 0.1 s, then calls `CallBack` with the id
     /// followed by "_1" and goes back to its pool. Nothing while the drop is still flying.
     virtual void PickUp(engine::Entity& ownerPickUp, PickUpCallback CallBack);
+    /// The bag scheme's pick-up: flies to `ownerPickUp` in 0.1 s and puts the drop's `Item` into
+    /// the bag (`BagManager`), once; the drop is then switched off (the bag holds it). A drop the
+    /// bag has no room for when it arrives stays there, collectable. Nothing while the drop is
+    /// still flying.
+    void PickUp(engine::Entity& ownerPickUp);
     /// Shows the amount (a pile's text; nothing for a single drop).
     virtual void SetAmount() {}
     /// Makes the drop visible and collectable (piles).
@@ -107,6 +120,15 @@ class DropObject : public engine::Behaviour {
   private:
     void CheckCollider();
     void StartCheckCollider();
+    /// A mergeable drop just landed: with the chef full, gathers the drops around it.
+    void TryMerge();
+    /// Joins a same-id pile among `found`, or makes a pile here and pulls the first same-id drop
+    /// of the rest into it; one frame between drops looked at.
+    engine::Sequence MergeSequence(std::vector<engine::WeakRef<DropObject>> found);
+    /// Flies `drop` into `pile`, whose amount grows by the drop's when it arrives.
+    static void FlyIntoPile(DropObject& drop, DropObjectMerge& pile);
+    /// Switches the colliders of landed drops back on.
+    static void RestoreColliders(const std::vector<engine::WeakRef<DropObject>>& drops);
 };
 
 }  // namespace quill

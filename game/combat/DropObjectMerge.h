@@ -36,6 +36,7 @@ class DropObjectMerge : public DropObject {
     void SetPos();
     void ShowRender() override;
     void PickUp(engine::Entity& ownerPickUp, PickUpCallback CallBack) override;
+    using DropObject::PickUp;
 
     /// The pop, every frame while it runs (on the level's per-frame list).
     void ScaleSequence();

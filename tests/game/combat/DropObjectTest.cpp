@@ -76,5 +76,45 @@ TEST_F(DropObjectTest, PileShowsItsAmountFromTwoOn) {
     EXPECT_FLOAT_EQ(pile.GetTransform().LocalScale().x, 1) << "the pop settles back to the pile's scale";
 }
 
+TEST_F(DropObjectTest, LandedIngredientsGatherIntoPilesOnlyWhileTheChefIsFull) {
+    const float land = Spawn("Ing_1", engine::Vec3::Zero()).duration + 0.3f;
+    world.TickSeconds(land);
+    Spawn("Ing_1", engine::Vec3::Zero());
+    world.TickSeconds(land);
+    EXPECT_EQ(SingleDrops().size(), 2u) << "with room in the stack nothing gathers";
+    EXPECT_TRUE(Piles().empty());
+    for (DropObject* drop : SingleDrops()) ProductZoneController::DespawnDropItem(&drop->GetEntity());
+
+    Carry(0, 20);
+    for (int i = 0; i < 2; ++i) {
+        Spawn("Ing_1", engine::Vec3::Zero());
+        world.TickSeconds(land);
+    }
+    EXPECT_TRUE(SingleDrops().empty());
+    ASSERT_EQ(Piles().size(), 1u);
+    DropObjectMerge& pile = *Piles()[0];
+    EXPECT_EQ(pile.DropId(), "Ing_1");
+    EXPECT_EQ(pile.Amount(), 2);
+    EXPECT_EQ(pile.TxtAmount_->Text(), "x2");
+
+    // A third joins the pile; another kind makes a pile of its own beside it.
+    Spawn("Ing_1", engine::Vec3::Zero());
+    world.TickSeconds(land);
+    Spawn("Ing_2", engine::Vec3::Zero());
+    world.TickSeconds(land);
+    EXPECT_TRUE(SingleDrops().empty());
+    ASSERT_EQ(Piles().size(), 2u);
+    EXPECT_EQ(pile.Amount(), 3);
+    EXPECT_TRUE(pile.collider->Enabled()) << "set aside for the other kind, then given back";
+
+    // With room again the chef takes both piles when it comes by.
+    Carry(0, 0);
+    WalkTo(kField);
+    world.TickSeconds(0.3);
+    EXPECT_EQ(chef->CollectedIngredients()[1], 3);
+    EXPECT_EQ(chef->CollectedIngredients()[2], 1);
+    EXPECT_TRUE(Piles().empty());
+}
+
 }  // namespace
 }  // namespace quill::test
