@@ -22,6 +22,10 @@ class Constant {
     /// and ".2", ".3", ... for more than one in a second. Earlier builds kept one record under
     /// the prefix itself; that key is left as it is.
     static constexpr const char* Pre_PlayerDataCorrupt = "PlayerData.corrupt";
+    /// Text: the skill tree's JSON (skill points, unlocked skills, monsters toward the next point).
+    static constexpr const char* Pre_SkillTreeSaveData = "SkillTreeSaveData";
+    /// Text: a stored skill tree the game could not read, kept so that nothing is lost.
+    static constexpr const char* Pre_SkillTreeSaveDataCorrupt = "SkillTreeSaveData.corrupt";
 };
 
 }  // namespace quill

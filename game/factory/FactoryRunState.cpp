@@ -1,6 +1,8 @@
 #include "game/factory/FactoryRunState.h"
 
 #include "game/combat/PlayerRig.h"
+#include "game/combat/SkillTreeController.h"
+#include "game/combat/SkillTreeUI.h"
 #include "game/core/RunState.h"
 #include "game/factory/ChefController.h"
 #include "game/factory/ProductZoneController.h"
@@ -17,6 +19,8 @@ void ResetFactoryRunState() {
     TutorialController::ResetClassState();
     MapNode::ResetClassState();
     PlayerRig::ResetClassState();
+    SkillTreeController::ResetClassState();
+    SkillTreeUI::ResetClassState();
 }
 
 }  // namespace quill::game
