@@ -111,6 +111,21 @@ void BuildRight(engine::UiRect& right, ProductZoneController& zone) {
     badge.SetActive(false);
 }
 
+/// The skill-tree button: a pill with "Skills" and a gold badge with the skill points.
+GameplayHud::Parts BuildSkillTreeButton(engine::UiRect& right) {
+    engine::UiRect& button = Place(right, "BtnSkillTree", {1, 1}, {-14, -80}, {120, 52});
+    Image(button, "White_Square", kPill);
+    GameplayHud::Parts parts;
+    parts.SkillTreeButton = &button.Add<engine::UiButton>();
+    Label(Place(button, "Label", {0, 0.5f}, {10, 0}, {80, 44}), 24, engine::TextAlign::MiddleLeft)
+        .SetText("Skills");
+    engine::UiRect& badge = Place(button, "Badge", {1, 0.5f}, {-6, 0}, {36, 36});
+    Image(badge, "White_Circle", kStarGold);
+    parts.SkillPoints = &Label(Stretch(badge, "Count"), 20, engine::TextAlign::MiddleCenter, kBarBack);
+    parts.SkillPoints->SetText("0");
+    return parts;
+}
+
 void BuildBottom(engine::UiRect& bottom, ProductZoneController& zone) {
     engine::UiRect& box = Place(bottom, "NoticeBox", {0.5f, 0}, {0, 150}, {340, 56});
     Image(box, "White_Square", engine::Color(0.55f, 0.12f, 0.16f, 0.85f));
@@ -165,7 +180,8 @@ GameplayHud::DeskPanel GameplayHud::BuildDeskPanel(engine::World& world, engine:
     return parts;
 }
 
-void GameplayHud::Build(engine::World& world, engine::Scene& scene, ProductZoneController& zone) {
+GameplayHud::Parts GameplayHud::Build(engine::World& world, engine::Scene& scene,
+                                      ProductZoneController& zone) {
     engine::Entity& entity = world.CreateEntity("HUD", &scene);
     auto& canvas = entity.AddComponent<engine::UiCanvasComponent>(kReference, 0.5f);
     canvas.SetSortOrder(10);
@@ -177,7 +193,7 @@ void GameplayHud::Build(engine::World& world, engine::Scene& scene, ProductZoneC
     top.SetPivot({0.5f, 1});
     top.SetSizeDelta({0, 120});
     engine::UiRect& left = Place(safe, "Left", {0, 1}, {0, -130}, {130, 300});
-    engine::UiRect& right = Place(safe, "Right", {1, 1}, {0, -130}, {140, 90});
+    engine::UiRect& right = Place(safe, "Right", {1, 1}, {0, -130}, {140, 150});
     engine::UiRect& bottom = safe.AddChild("Bottom");
     bottom.SetAnchors({0, 0}, {1, 0});
     bottom.SetPivot({0.5f, 0});
@@ -186,11 +202,13 @@ void GameplayHud::Build(engine::World& world, engine::Scene& scene, ProductZoneC
     BuildTop(top, zone);
     BuildLeft(left, zone);
     BuildRight(right, zone);
+    const Parts parts = BuildSkillTreeButton(right);
     BuildBottom(bottom, zone);
     zone.AnimTop_ = &top;
     zone.AnimLeft_ = &left;
     zone.AnimRight_ = &right;
     zone.AnimBottom_ = &bottom;
+    return parts;
 }
 
 }  // namespace quill

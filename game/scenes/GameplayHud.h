@@ -2,6 +2,8 @@
 
 namespace engine {
 class Scene;
+class UiButton;
+class UiLabel;
 class UiRect;
 class World;
 }  // namespace engine
@@ -14,11 +16,19 @@ class UpgradePanelController;
 /// The level's head-up display for a portrait phone screen (laid out on a 540 x 960 reference,
 /// scaled to the window): the star level with its bar and icon, money, diamonds and gold along the
 /// top; the chef's carried stock down the left; the bonus badge on the right; the notice box at the
-/// bottom. Builds one canvas entity in `scene` and wires the level controller's HUD fields; the
-/// canvas owns every node.
+/// bottom; the skill-tree button under the badge. Builds one canvas entity in `scene` and wires
+/// the level controller's HUD fields; the canvas owns every node.
 class GameplayHud {
   public:
-    static void Build(engine::World& world, engine::Scene& scene, ProductZoneController& zone);
+    /// The HUD's parts that screens built after it connect to.
+    struct Parts {
+        /// Opens the skill-tree screen (the screen's builder adds the action).
+        engine::UiButton* SkillTreeButton = nullptr;
+        /// The skill-point count on that button.
+        engine::UiLabel* SkillPoints = nullptr;
+    };
+
+    static Parts Build(engine::World& world, engine::Scene& scene, ProductZoneController& zone);
 
     /// The parts of the cash desk's upgrade panel that the desk's upgrade area points at.
     struct DeskPanel {

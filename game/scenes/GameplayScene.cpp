@@ -51,6 +51,7 @@
 #include "game/scenes/GameplayHud.h"
 #include "game/scenes/GameplayLayout.h"
 #include "game/scenes/ReadOnlyNotice.h"
+#include "game/scenes/SkillTreeScreen.h"
 #include "game/scenes/WorldFillBar.h"
 #include "game/tutorial/TutorialController.h"
 
@@ -180,10 +181,14 @@ class Builder {
                                        &zone_->ZoneBlenderIceCream_};
         for (int k = 1; k <= GameplayLayout::kLines; ++k) BuildLine(k, *lines[k - 1], *zones[k - 1]);
         BuildTutorialAndPanels();
-        GameplayHud::Build(world_, scene_, *zone_);
+        const GameplayHud::Parts hud = GameplayHud::Build(world_, scene_, *zone_);
         zoneEntity.SetActive(true);
         // Steering, the joystick and the camera that follows the chef.
-        PlayerRig::Build(world_, scene_, chef_, *camera_);
+        const PlayerRig::Rig rig = PlayerRig::Build(world_, scene_, chef_, *camera_);
+        // After the rig has set the chef's base stats: the saved skills go on top of them.
+        const SkillTreeScreen::Built skills = SkillTreeScreen::Build(world_, scene_, *rig.Player, hud);
+        objects_.SkillTree = skills.Tree;
+        objects_.SkillTreeScreen = skills.Screen;
         return objects_;
     }
 

@@ -20,6 +20,8 @@ class PayOffController;
 class PayOffUpgradeArea;
 class ProductZoneController;
 class ShelfController;
+class SkillTreeController;
+class SkillTreeUI;
 class TriggerGiveIngredients;
 class TriggerTakeProducts;
 class TriggerUpgradeFunctionality;
@@ -46,6 +48,9 @@ struct GameplaySceneObjects {
     MapGraph::Nodes Nodes;
     /// Lines 1, 2, 3 at index 0, 1, 2.
     std::array<Line, 3> Lines{};
+    /// The chef's skill tree and its screen (opened from the HUD's skill button).
+    SkillTreeController* SkillTree = nullptr;
+    SkillTreeUI* SkillTreeScreen = nullptr;
 };
 
 }  // namespace quill
