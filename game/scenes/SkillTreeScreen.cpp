@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvasComponent.h"
@@ -13,6 +12,7 @@
 #include "game/combat/SkillTreeContent.h"
 #include "game/combat/SkillTreeController.h"
 #include "game/combat/SkillTreeUI.h"
+#include "game/scenes/ContentErrorScene.h"
 
 namespace quill {
 
@@ -169,8 +169,9 @@ SkillTreeScreen::Built SkillTreeScreen::Build(engine::World& world, engine::Scen
     SkillTreeContent content;
     if (const engine::JsonResult loaded = SkillTreeContent::Load(SkillTreeContent::DefaultFile(), content);
         !loaded) {
-        engine::Log::Error("The skill tree could not be loaded, it has no skills: " + loaded.error);
-        content.skills.clear();
+        // Like every content error, shown on the error screen (from the next frame); the level is
+        // finished without skills meanwhile.
+        game::ShowContentError(world, loaded.error);
     }
     engine::Entity& entity = world.CreateEntity("SkillTree", &scene);
     entity.SetActive(false);

@@ -14,10 +14,10 @@ class SkillTreeController;
 class SkillTreeUI;
 
 /// The level's skill tree: the tree itself (skills from content/config/skills.json; a file that
-/// cannot be read or checked is logged as an error naming the file and the field, and the tree
-/// has no skills) on the chef `player`, and its screen, opened by the head-up display's skill
-/// button. The screen is laid out on the HUD's 540 x 960 reference: a panel with the points, a
-/// grid of skill cards in two columns and the selected skill's detail box with the unlock button.
+/// cannot be read or checked is reported as the run's content fault, naming the file and the
+/// field, and the error screen follows) on the chef `player`, and its screen, opened by the
+/// head-up display's skill button. The screen is laid out on the HUD's 540 x 960 reference: a panel with the
+/// points, a grid of skill cards in two columns and the selected skill's detail box with the unlock button.
 class SkillTreeScreen {
   public:
     struct Built {
