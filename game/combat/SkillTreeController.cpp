@@ -8,6 +8,8 @@
 #include "game/combat/PlayerController.h"
 #include "game/combat/SkillTreeUI.h"
 #include "game/core/Constant.h"
+#include "game/core/DataManager.h"
+#include "game/core/DateTime.h"
 #include "game/core/Observer.h"
 #include "game/core/PreferenceService.h"
 #include "game/core/ToppicName.h"
@@ -33,13 +35,27 @@ void SkillTreeController::LoadSkillSaveData() {
 }
 
 void SkillTreeController::KeepDamagedSave(const std::string& text, const std::string& reason) {
+    engine::Preferences& prefs = PreferenceService::Of(GetWorld());
+    // Every damaged save gets a key of its own, so an earlier one is never written over.
+    const std::string aside =
+        DataManager::FreeAsideKey(prefs, Constant::Pre_SkillTreeSaveDataCorrupt, DateTime::Now());
+    if (!prefs.SetString(aside, text)) {
+        // Not kept aside: the damaged text stays where it is, and this run saves no skills over it.
+        savesHeld_ = true;
+        engine::Log::Error(
+            std::string("The saved skill tree (") + Constant::Pre_SkillTreeSaveData +
+            ") could not be read and could not be kept aside; it stays as it is, the tree starts "
+            "empty and is not saved this run: " +
+            reason);
+        return;
+    }
     engine::Log::Error(std::string("The saved skill tree (") + Constant::Pre_SkillTreeSaveData +
-                       ") could not be read, it is kept as " + Constant::Pre_SkillTreeSaveDataCorrupt +
+                       ") could not be read; it is kept as " + aside +
                        " and the tree starts empty: " + reason);
-    PreferenceService::Of(GetWorld()).SetString(Constant::Pre_SkillTreeSaveDataCorrupt, text);
 }
 
 void SkillTreeController::SaveSkillStreeData() {
+    if (savesHeld_) return;
     PreferenceService::Of(GetWorld())
         .SetString(Constant::Pre_SkillTreeSaveData, engine::Json::Write(skillSaveData));
 }

@@ -82,6 +82,9 @@ class SkillTreeController : public SingletonComponent<SkillTreeController> {
     void RefreshScreen() const;
     void RefreshChefLoad() const;
     void KeepDamagedSave(const std::string& text, const std::string& reason);
+
+    /// A damaged save that could not be kept aside stays under its key: nothing is saved over it.
+    bool savesHeld_ = false;
 };
 
 }  // namespace quill

@@ -119,10 +119,14 @@ std::string DataManager::KeepAside(const std::string& text) {
 }
 
 std::string DataManager::FreeAsideKey(const engine::Preferences& prefs, const DateTime& now) {
-    const std::string base =
-        std::string(Constant::Pre_PlayerDataCorrupt) + "." + StaticFunction::ConvertDateTimeToSecond(now);
-    std::string key = base;
-    for (int n = 2; prefs.Has(key); ++n) key = engine::Format("{0}.{1}", base, n);
+    return FreeAsideKey(prefs, Constant::Pre_PlayerDataCorrupt, now);
+}
+
+std::string DataManager::FreeAsideKey(const engine::Preferences& prefs, std::string_view base,
+                                      const DateTime& now) {
+    const std::string stamped = std::string(base) + "." + StaticFunction::ConvertDateTimeToSecond(now);
+    std::string key = stamped;
+    for (int n = 2; prefs.Has(key); ++n) key = engine::Format("{0}.{1}", stamped, n);
     return key;
 }
 

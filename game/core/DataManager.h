@@ -58,6 +58,9 @@ class DataManager : public engine::Component {
     /// The first key of the form "PlayerData.corrupt.<yyyyMMddHHmmss>" (then ".2", ".3", ... for
     /// records kept in the same second) that `prefs` does not hold, for a record kept at `now`.
     static std::string FreeAsideKey(const engine::Preferences& prefs, const DateTime& now);
+    /// The same for any damaged text kept aside: "<base>.<yyyyMMddHHmmss>", then ".2", ".3", ...
+    static std::string FreeAsideKey(const engine::Preferences& prefs, std::string_view base,
+                                    const DateTime& now);
     /// Appends the level record of the player's level to a record whose list is empty: zero
     /// upgrade levels for every machine entry, unlock prices from the level's machines.
     void NextLevelData();

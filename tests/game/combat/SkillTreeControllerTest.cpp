@@ -179,9 +179,16 @@ TEST_F(SkillTreeControllerTest, ADamagedSaveIsKeptAsideAndTheTreeStartsEmpty) {
     for (const Case& c : cases) {
         log.Clear();
         StartRun(c.text);
-        EXPECT_EQ(Prefs().GetString(Constant::Pre_SkillTreeSaveDataCorrupt), c.text);
         ASSERT_FALSE(log.Lines().empty()) << c.text;
         const std::string& error = log.Lines().back().message;
+        // Each damaged save under a key of its own, named in the error.
+        const std::string marker = "kept as ";
+        const size_t at = error.find(marker);
+        ASSERT_NE(at, std::string::npos) << error;
+        const std::string key =
+            error.substr(at + marker.size(), error.find(' ', at + marker.size()) - at - marker.size());
+        EXPECT_EQ(key.rfind(Constant::Pre_SkillTreeSaveDataCorrupt, 0), 0u) << key;
+        EXPECT_EQ(Prefs().GetString(key), c.text);
         EXPECT_NE(error.find("SkillTreeSaveData"), std::string::npos) << error;
         EXPECT_NE(error.find(c.field), std::string::npos) << error;
         EXPECT_EQ(tree->SkillPoint(), 0);
