@@ -154,7 +154,10 @@ class Builder {
   public:
     Builder(engine::World& world, engine::Scene& scene, const GameplayLayout& layout, const MapGraph& graph)
         : world_(world), scene_(scene), layout_(layout), graph_(graph) {
-        animations_.Load((ContentDir() / "anim").string());
+        const std::string dir = (ContentDir() / "anim").string();
+        animations_.Load(dir);
+        // The level still builds without one (its figures stand still), but never silently.
+        animations_.Require(dir, {"guest", "chef", "money_machine", "popup", "blender"});
     }
 
     GameplaySceneObjects Build() {

@@ -14,7 +14,7 @@ namespace {
 
 /// A fresh folder under the system's temporary folder, removed with the fixture.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::random_device seed;
         path_ = std::filesystem::temp_directory_path() / ("quill-anim-" + std::to_string(seed()));
@@ -31,7 +31,7 @@ public:
     }
     std::string Path() const { return path_.string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -86,16 +86,20 @@ TEST(AnimationLibraryTest, ErrorsNameTheFileAndTheField) {
         {R"("default": "Idle")", R"("default": "Idel")", "default: unknown state 'Idel'"},
         {R"("length": 0.5)", R"("lenght": 0.5)", "clips[1].lenght: unknown field"},
         {R"("length": 0.3)", R"("length": "short")", "clips[2].length: expected a number, got string"},
-        {R"("speed": 1.5)", R"("speed": -1)", "states[1].speed: -1 is below 0"},
+        {R"("speed": 1.5)", R"("speed": -1)", "states[1].speed: -1 is out of range (0 to 100)"},
         {R"([0.5, 0.1])", R"([1.5, 0.1])", "clips[0].curves.offsetY.keys[1]: time 1.5 is outside the clip"},
-        {R"([0.5, 0.1], [1, 0])", R"([0.5, 0.1], [0.4, 0])", "clips[0].curves.offsetY.keys[2]: time 0.4 is not after"},
+        {R"([0.5, 0.1], [1, 0])", R"([0.5, 0.1], [0.4, 0])",
+         "clips[0].curves.offsetY.keys[2]: time 0.4 is not after"},
         {R"([0.1, 0.8])", R"([0.1])", "clips[2].curves.scale.keys[1]: expected [time, value]"},
-        {R"("smooth")", R"("bouncy")", "clips[0].curves.offsetY.interpolation: unknown interpolation 'bouncy'"},
+        {R"("smooth")", R"("bouncy")",
+         "clips[0].curves.offsetY.interpolation: unknown interpolation 'bouncy'"},
         {R"("offsetY")", R"("offsetZ")", "clips[0].curves.offsetZ: unknown curve"},
         {R"("time": 0.25)", R"("time": 0.75)", "clips[1].events[0].time: 0.75 is past the clip's end"},
         {R"("from": "Hit")", R"("from": "Hti")", "transitions[0].from: unknown state 'Hti'"},
-        {R"("from": "Any", "trigger": "Hit",)", R"("from": "Any",)", "transitions[1]: a transition from Any needs a trigger"},
-        {R"({ "name": "Hit", "clip": "Hit" })", R"({ "name": "Idle", "clip": "Hit" })", "states[2].name: duplicate state 'Idle'"},
+        {R"("from": "Any", "trigger": "Hit",)", R"("from": "Any",)",
+         "transitions[1]: a transition from Any needs a trigger"},
+        {R"({ "name": "Hit", "clip": "Hit" })", R"({ "name": "Idle", "clip": "Hit" })",
+         "states[2].name: duplicate state 'Idle'"},
         {R"("default": "Idle",)", R"("default": "Idle")", "line 3, column"},
     };
     for (const Case& c : cases) {
@@ -115,8 +119,8 @@ TEST(AnimationLibraryTest, ErrorsNameTheFileAndTheField) {
 TEST(AnimationLibraryTest, ReportsEveryErrorOfAFolder) {
     TempDir dir;
     dir.Write("good.json", kValid);
-    dir.Write("bad.json", Replace(Replace(kValid, R"("clip": "Move")", R"("clip": "Mov")"), R"("loop": true,)",
-                                  R"("loop": 1,)"));
+    dir.Write("bad.json", Replace(Replace(kValid, R"("clip": "Move")", R"("clip": "Mov")"),
+                                  R"("loop": true,)", R"("loop": 1,)"));
     dir.Write("notes.txt", "not a controller");
     CapturingLogSink log;
     AnimationLibrary library;
@@ -150,6 +154,7 @@ TEST(AnimationLibraryTest, EveryContentFileLoads) {
     for (const Expect& e : expected) {
         const auto controller = library.Controller(e.controller);
         ASSERT_TRUE(controller) << e.controller;
-        for (const char* state : e.states) EXPECT_GE(controller->FindState(state), 0) << e.controller << "." << state;
+        for (const char* state : e.states)
+            EXPECT_GE(controller->FindState(state), 0) << e.controller << "." << state;
     }
 }
