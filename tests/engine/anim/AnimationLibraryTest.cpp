@@ -101,6 +101,20 @@ TEST(AnimationLibraryTest, ErrorsNameTheFileAndTheField) {
         {R"({ "name": "Hit", "clip": "Hit" })", R"({ "name": "Idle", "clip": "Hit" })",
          "states[2].name: duplicate state 'Idle'"},
         {R"("default": "Idle",)", R"("default": "Idle")", "line 3, column"},
+        // Numbers past what a float or a figure on screen can hold.
+        {R"("length": 0.5)", R"("length": 1e30)",
+         "clips[1].length: 1e+30 is out of range (above 0, at most 600)"},
+        {R"([0.5, 0.1])", R"([0.5, 1e300])", "clips[0].curves.offsetY.keys[1]: value 1e+300 is out of range"},
+        {R"([0.5, 0.1])", R"([1e300, 0.1])", "clips[0].curves.offsetY.keys[1]: time 1e+300 is out of range"},
+        {R"([0.1, 0.8])", R"([0.1, -2147483648])",
+         "clips[2].curves.scale.keys[1]: value -2.14748e+09 is out"},
+        {R"([0.1, 0]])", R"([0.1, 2]])", "clips[2].curves.flash.keys[1]: value 2 is out of range (0 to 1)"},
+        {R"("interpolation": "smooth", "keys": [[0, 0])",
+         R"("interpolation": "hermite", "keys": [[0, 0, 0, 1e30])",
+         "clips[0].curves.offsetY.keys[0]: outTangent 1e+30 is out of range"},
+        {R"("time": 0.25)", R"("time": 1e30)", "clips[1].events[0].time: 1e+30 is out of range"},
+        {R"("speed": 1.5)", R"("speed": 1e30)", "states[1].speed: 1e+30 is out of range"},
+        {R"("blend": 0.1)", R"("blend": 1e30)", "transitions[0].blend: 1e+30 is out of range (0 to 60)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -130,6 +144,27 @@ TEST(AnimationLibraryTest, ReportsEveryErrorOfAFolder) {
     EXPECT_NE(library.Errors()[0].find("bad.json: clips[0].loop: expected true or false"), std::string::npos);
     EXPECT_NE(library.Errors()[1].find("bad.json: states[1].clip: unknown clip 'Mov'"), std::string::npos);
     EXPECT_FALSE(library.Controller("bad"));
+}
+
+TEST(AnimationLibraryTest, ANeededControllerWhoseFileIsMissingIsNamed) {
+    TempDir dir;
+    dir.Write("walker.json", kValid);
+    dir.Write("broken.json", "{");
+    CapturingLogSink log;
+    AnimationLibrary library;
+    EXPECT_FALSE(library.Load(dir.Path()));
+    ASSERT_EQ(library.Errors().size(), 1u);  // broken.json
+
+    EXPECT_TRUE(library.Require(dir.Path(), {"walker"}));
+    EXPECT_FALSE(library.Require(dir.Path(), {"walker", "chef", "broken"}));
+    ASSERT_EQ(library.Errors().size(), 2u) << "the broken file was reported by the load, once";
+    const std::string chef = (std::filesystem::path(dir.Path()) / "chef.json").string();
+    EXPECT_EQ(library.Errors()[1].rfind(chef + ": missing", 0), 0u) << library.Errors()[1];
+    EXPECT_EQ(log.Count(LogLevel::Error, "chef.json: missing"), 1);
+
+    AnimationLibrary one;
+    EXPECT_FALSE(one.LoadFile(chef));
+    EXPECT_EQ(one.Errors().at(0), chef + ": missing: no such file");
 }
 
 TEST(AnimationLibraryTest, EveryContentFileLoads) {
