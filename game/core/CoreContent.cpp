@@ -169,7 +169,7 @@ JsonResult CheckSpriteConfig(const fs::path& file, const SpriteConfig& c) {
     return {};
 }
 
-/// The ranges of a row's price let in -1 (cannot be bought) and what lies between it and 0.
+/// A price's range starts at -1 (cannot be bought); the values between -1 and 0 mean nothing.
 template <class Row>
 JsonResult CheckPrices(const fs::path& file, std::string_view track, const std::vector<Row>& rows) {
     for (size_t i = 0; i < rows.size(); ++i) {
