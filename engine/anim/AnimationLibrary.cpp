@@ -24,12 +24,14 @@ using Document = nlohmann::ordered_json;
 std::string Field(const std::string& path, std::string_view key) {
     return path.empty() ? std::string(key) : path + "." + std::string(key);
 }
-std::string Item(const std::string& path, size_t index) { return path + "[" + std::to_string(index) + "]"; }
+std::string Item(const std::string& path, size_t index) {
+    return path + "[" + std::to_string(index) + "]";
+}
 
 /// Reads the fields of one file, collecting an error for each that is missing, of the wrong kind
 /// or out of range, so that a designer sees every mistake of a file at once.
 class Reader {
-public:
+  public:
     Reader(std::string file, std::vector<std::string>& errors) : file_(std::move(file)), errors_(errors) {}
 
     bool Failed() const { return failures_ > 0; }
@@ -48,7 +50,8 @@ public:
     }
 
     /// Reports members that are not among `known`: a misspelt key would otherwise be ignored.
-    void CheckFields(const Document& object, const std::string& path, std::initializer_list<std::string_view> known) {
+    void CheckFields(const Document& object, const std::string& path,
+                     std::initializer_list<std::string_view> known) {
         for (const auto& member : object.items()) {
             if (std::find(known.begin(), known.end(), member.key()) == known.end()) {
                 Fail(Field(path, member.key()), "unknown field");
@@ -56,23 +59,32 @@ public:
         }
     }
 
-    const Document* Member(const Document& object, std::string_view key, const std::string& path, bool required) {
+    const Document* Member(const Document& object, std::string_view key, const std::string& path,
+                           bool required) {
         const auto it = object.find(key);
         if (it != object.end()) return &*it;
         if (required) Fail(Field(path, key), "missing");
         return nullptr;
     }
 
-    std::optional<float> Number(const Document& object, std::string_view key, const std::string& path, bool required,
-                                float minimum) {
+    std::optional<float> Number(const Document& object, std::string_view key, const std::string& path,
+                                bool required, const JsonRange& range) {
         const Document* value = Member(object, key, path, required);
         if (!value || !Expect(*value, value->is_number(), Field(path, key), "a number")) return std::nullopt;
-        const float number = value->get<float>();
-        if (number < minimum) {
-            Fail(Field(path, key), Format("{0} is below {1}", number, minimum));
+        return InRange(*value, Field(path, key), range);
+    }
+
+    /// A JSON number as a float, if it lies in `range` (checked before the conversion, which has
+    /// no value for a number past a float's range).
+    std::optional<float> InRange(const Document& value, const std::string& path, const JsonRange& range,
+                                 std::string_view what = {}) {
+        const double number = value.get<double>();
+        if (!range.Contains(number)) {
+            const std::string prefix = what.empty() ? std::string() : std::string(what) + " ";
+            Fail(path, Format("{0}{1} is out of range ({2})", prefix, number, range.Describe()));
             return std::nullopt;
         }
-        return number;
+        return static_cast<float>(number);
     }
 
     std::optional<std::string> String(const Document& object, std::string_view key, const std::string& path,
@@ -89,18 +101,20 @@ public:
 
     std::optional<bool> Bool(const Document& object, std::string_view key, const std::string& path) {
         const Document* value = Member(object, key, path, false);
-        if (!value || !Expect(*value, value->is_boolean(), Field(path, key), "true or false")) return std::nullopt;
+        if (!value || !Expect(*value, value->is_boolean(), Field(path, key), "true or false"))
+            return std::nullopt;
         return value->get<bool>();
     }
 
     /// The array at `key` (an empty one when it is optional and absent).
-    const Document* Array(const Document& object, std::string_view key, const std::string& path, bool required) {
+    const Document* Array(const Document& object, std::string_view key, const std::string& path,
+                          bool required) {
         const Document* value = Member(object, key, path, required);
         if (!value || !Expect(*value, value->is_array(), Field(path, key), "an array")) return nullptr;
         return value;
     }
 
-private:
+  private:
     std::string file_;
     std::vector<std::string>& errors_;
     int failures_ = 0;
@@ -108,14 +122,29 @@ private:
 
 // --- Clips ----------------------------------------------------------------------------------
 
+// The ranges of the numbers of a file: generous for a designer, and far from where a float or
+// what is drawn from it stops making sense.
+constexpr JsonRange kLength = JsonRange::Above(0, 600);            // seconds of a clip
+constexpr JsonRange kTime = JsonRange::Between(0, 600);            // seconds into a clip
+constexpr JsonRange kSpeed = JsonRange::Between(0, 100);           // times the clip's own speed
+constexpr JsonRange kExitTime = JsonRange::Between(0, 100);        // normalized: loops of the clip
+constexpr JsonRange kBlend = JsonRange::Between(0, 60);            // seconds
+constexpr JsonRange kOffset = JsonRange::Between(-100, 100);       // world units
+constexpr JsonRange kScale = JsonRange::Between(-100, 100);        // factor; negative mirrors
+constexpr JsonRange kRotation = JsonRange::Between(-3600, 3600);   // degrees
+constexpr JsonRange kUnit = JsonRange::Between(0, 1);              // alpha, flash
+constexpr JsonRange kTangent = JsonRange::Between(-10000, 10000);  // value per second
+
 struct ChannelName {
     const char* name;
     AnimChannel channel;
+    JsonRange values;
 };
 constexpr ChannelName kChannels[] = {
-    {"offsetX", AnimChannel::OffsetX},   {"offsetY", AnimChannel::OffsetY}, {"scaleX", AnimChannel::ScaleX},
-    {"scaleY", AnimChannel::ScaleY},     {"rotation", AnimChannel::Rotation}, {"alpha", AnimChannel::Alpha},
-    {"flash", AnimChannel::Flash},
+    {"offsetX", AnimChannel::OffsetX, kOffset},     {"offsetY", AnimChannel::OffsetY, kOffset},
+    {"scaleX", AnimChannel::ScaleX, kScale},        {"scaleY", AnimChannel::ScaleY, kScale},
+    {"rotation", AnimChannel::Rotation, kRotation}, {"alpha", AnimChannel::Alpha, kUnit},
+    {"flash", AnimChannel::Flash, kUnit},
 };
 
 std::optional<CurveInterpolation> ParseInterpolation(std::string_view name) {
@@ -126,7 +155,8 @@ std::optional<CurveInterpolation> ParseInterpolation(std::string_view name) {
     return std::nullopt;
 }
 
-std::optional<CurveKey> ParseKey(Reader& r, const Document& key, const std::string& path, bool hermite) {
+std::optional<CurveKey> ParseKey(Reader& r, const Document& key, const std::string& path, bool hermite,
+                                 const JsonRange& values) {
     const size_t size = hermite ? 4 : 2;
     bool ok = key.is_array() && key.size() == size;
     for (size_t i = 0; ok && i < size; ++i) ok = key[i].is_number();
@@ -134,15 +164,22 @@ std::optional<CurveKey> ParseKey(Reader& r, const Document& key, const std::stri
         r.Fail(path, hermite ? "expected [time, value, inTangent, outTangent]" : "expected [time, value]");
         return std::nullopt;
     }
-    CurveKey k{key[0].get<float>(), key[1].get<float>()};
+    const auto time = r.InRange(key[0], path, kTime, "time");
+    const auto value = r.InRange(key[1], path, values, "value");
+    if (!time || !value) return std::nullopt;
+    CurveKey k{*time, *value};
     if (hermite) {
-        k.inTangent = key[2].get<float>();
-        k.outTangent = key[3].get<float>();
+        const auto in = r.InRange(key[2], path, kTangent, "inTangent");
+        const auto out = r.InRange(key[3], path, kTangent, "outTangent");
+        if (!in || !out) return std::nullopt;
+        k.inTangent = *in;
+        k.outTangent = *out;
     }
     return k;
 }
 
-std::optional<Curve> ParseCurve(Reader& r, const Document& j, const std::string& path, float length) {
+std::optional<Curve> ParseCurve(Reader& r, const Document& j, const std::string& path, float length,
+                                const JsonRange& values) {
     if (!r.ExpectObject(j, path)) return std::nullopt;
     r.CheckFields(j, path, {"interpolation", "keys"});
     CurveInterpolation interpolation = CurveInterpolation::Linear;
@@ -162,15 +199,16 @@ std::optional<Curve> ParseCurve(Reader& r, const Document& j, const std::string&
     std::vector<CurveKey> parsed;
     bool ok = !keys->empty();
     for (size_t i = 0; i < keys->size(); ++i) {
-        auto key = ParseKey(r, (*keys)[i], Item(keysPath, i), interpolation == CurveInterpolation::Hermite);
+        auto key =
+            ParseKey(r, (*keys)[i], Item(keysPath, i), interpolation == CurveInterpolation::Hermite, values);
         if (!key) {
             ok = false;
-        } else if (key->time < 0 || key->time > length) {
+        } else if (key->time > length) {
             r.Fail(Item(keysPath, i), Format("time {0} is outside the clip (0 to {1} s)", key->time, length));
             ok = false;
         } else if (!parsed.empty() && key->time <= parsed.back().time) {
-            r.Fail(Item(keysPath, i), Format("time {0} is not after the previous key's {1}", key->time,
-                                             parsed.back().time));
+            r.Fail(Item(keysPath, i),
+                   Format("time {0} is not after the previous key's {1}", key->time, parsed.back().time));
             ok = false;
         } else {
             parsed.push_back(*key);
@@ -193,10 +231,11 @@ void ParseCurves(Reader& r, const Document& j, const std::string& path, Animatio
             if (member.key() == c.name) channel = &c;
         }
         if (!both && !channel) {
-            r.Fail(curvePath, "unknown curve (offsetX, offsetY, scaleX, scaleY, scale, rotation, alpha, flash)");
+            r.Fail(curvePath,
+                   "unknown curve (offsetX, offsetY, scaleX, scaleY, scale, rotation, alpha, flash)");
             continue;
         }
-        auto curve = ParseCurve(r, member.value(), curvePath, clip.Length());
+        auto curve = ParseCurve(r, member.value(), curvePath, clip.Length(), both ? kScale : channel->values);
         if (!curve) continue;
         if (both) {
             clip.SetCurve(AnimChannel::ScaleX, *curve);
@@ -213,10 +252,11 @@ void ParseEvents(Reader& r, const Document& events, const std::string& path, Ani
         const Document& e = events[i];
         if (!r.ExpectObject(e, eventPath)) continue;
         r.CheckFields(e, eventPath, {"time", "name"});
-        const auto time = r.Number(e, "time", eventPath, true, 0.0f);
+        const auto time = r.Number(e, "time", eventPath, true, kTime);
         const auto name = r.String(e, "name", eventPath, true);
         if (time && *time > clip.Length()) {
-            r.Fail(Field(eventPath, "time"), Format("{0} is past the clip's end ({1} s)", *time, clip.Length()));
+            r.Fail(Field(eventPath, "time"),
+                   Format("{0} is past the clip's end ({1} s)", *time, clip.Length()));
         } else if (time && name) {
             clip.AddEvent(*time, *name);
         }
@@ -227,14 +267,15 @@ std::shared_ptr<AnimationClip> ParseClip(Reader& r, const Document& j, const std
     if (!r.ExpectObject(j, path)) return nullptr;
     r.CheckFields(j, path, {"name", "length", "loop", "curves", "events"});
     const auto name = r.String(j, "name", path, true);
-    const auto length = r.Number(j, "length", path, true, 0.0f);
-    if (length && *length <= 0) r.Fail(Field(path, "length"), "must be above 0");
+    const auto length = r.Number(j, "length", path, true, kLength);
     const bool loop = r.Bool(j, "loop", path).value_or(false);
-    if (!name || !length || *length <= 0) return nullptr;
+    if (!name || !length) return nullptr;
 
     auto clip = std::make_shared<AnimationClip>(*name, *length, loop);
-    if (const Document* curves = r.Member(j, "curves", path, false)) ParseCurves(r, *curves, Field(path, "curves"), *clip);
-    if (const Document* events = r.Array(j, "events", path, false)) ParseEvents(r, *events, Field(path, "events"), *clip);
+    if (const Document* curves = r.Member(j, "curves", path, false))
+        ParseCurves(r, *curves, Field(path, "curves"), *clip);
+    if (const Document* events = r.Array(j, "events", path, false))
+        ParseEvents(r, *events, Field(path, "events"), *clip);
     return clip;
 }
 
@@ -263,9 +304,10 @@ void ParseStates(Reader& r, const Document& states, const ClipMap& clips, Animat
         r.CheckFields(s, path, {"name", "clip", "speed"});
         const auto name = r.String(s, "name", path, true);
         const auto clipName = r.String(s, "clip", path, true);
-        const float speed = r.Number(s, "speed", path, false, 0.0f).value_or(1.0f);
+        const float speed = r.Number(s, "speed", path, false, kSpeed).value_or(1.0f);
         const auto clip = clipName ? clips.find(*clipName) : clips.end();
-        if (clipName && clip == clips.end()) r.Fail(Field(path, "clip"), Format("unknown clip '{0}'", *clipName));
+        if (clipName && clip == clips.end())
+            r.Fail(Field(path, "clip"), Format("unknown clip '{0}'", *clipName));
         if (name && controller.FindState(*name) >= 0) {
             r.Fail(Field(path, "name"), Format("duplicate state '{0}'", *name));
         } else if (name && clip != clips.end()) {
@@ -291,7 +333,8 @@ std::optional<int> StateRef(Reader& r, const Document& object, std::string_view 
     return std::nullopt;
 }
 
-void ParseTransitions(Reader& r, const Document& transitions, const Document& states, AnimatorController& controller) {
+void ParseTransitions(Reader& r, const Document& transitions, const Document& states,
+                      AnimatorController& controller) {
     for (size_t i = 0; i < transitions.size(); ++i) {
         const std::string path = Item("transitions", i);
         const Document& t = transitions[i];
@@ -300,8 +343,8 @@ void ParseTransitions(Reader& r, const Document& transitions, const Document& st
         const auto from = StateRef(r, t, "from", path, states, controller, true);
         const auto to = StateRef(r, t, "to", path, states, controller, false);
         const auto trigger = r.String(t, "trigger", path, false);
-        const auto exitTime = r.Number(t, "exitTime", path, false, 0.0f);
-        const auto blend = r.Number(t, "blend", path, false, 0.0f);
+        const auto exitTime = r.Number(t, "exitTime", path, false, kExitTime);
+        const auto blend = r.Number(t, "blend", path, false, kBlend);
         const bool anyState = from && *from == AnimatorTransition::kAnyState;
         if (anyState && !trigger && !t.contains("trigger")) {
             r.Fail(path, "a transition from Any needs a trigger");
@@ -318,7 +361,8 @@ void ParseTransitions(Reader& r, const Document& transitions, const Document& st
     }
 }
 
-std::shared_ptr<AnimatorController> ParseController(Reader& r, const Document& root, const std::string& name) {
+std::shared_ptr<AnimatorController> ParseController(Reader& r, const Document& root,
+                                                    const std::string& name) {
     if (!r.ExpectObject(root, "")) return nullptr;
     r.CheckFields(root, "", {"default", "clips", "states", "transitions"});
     auto controller = std::make_shared<AnimatorController>(name);
@@ -355,7 +399,8 @@ bool AnimationLibrary::Load(const std::string& dir) {
     std::error_code error;
     std::vector<std::string> files;
     for (std::filesystem::directory_iterator it(dir, error), end; !error && it != end; it.increment(error)) {
-        if (it->path().extension() == ".json" && it->is_regular_file(error)) files.push_back(it->path().string());
+        if (it->path().extension() == ".json" && it->is_regular_file(error))
+            files.push_back(it->path().string());
     }
     if (error) {
         errors_.push_back(Format("{0}: cannot read the folder: {1}", dir, error.message()));
@@ -373,8 +418,9 @@ bool AnimationLibrary::LoadFile(const std::string& path) {
     const std::string name = std::filesystem::path(path).stem().string();
     Reader reader(path, errors_);
     std::string text;
+    std::error_code ignored;
     if (!ReadText(path, text)) {
-        reader.Fail("", "cannot be read");
+        reader.Fail("", std::filesystem::exists(path, ignored) ? "cannot be read" : "missing: no such file");
     } else if (Has(name)) {
         reader.Fail("", Format("a controller named '{0}' is already loaded", name));
     } else {
@@ -387,6 +433,22 @@ bool AnimationLibrary::LoadFile(const std::string& path) {
     }
     for (size_t i = before; i < errors_.size(); ++i) Log::Error(errors_[i]);
     return errors_.size() == before;
+}
+
+bool AnimationLibrary::Require(const std::string& dir, std::initializer_list<std::string_view> names) {
+    bool ok = true;
+    for (std::string_view name : names) {
+        if (Has(name)) continue;
+        ok = false;
+        const std::filesystem::path file = std::filesystem::path(dir) / (std::string(name) + ".json");
+        std::error_code ignored;
+        // A file that is there failed to load, and its errors are reported already.
+        if (std::filesystem::exists(file, ignored)) continue;
+        errors_.push_back(
+            Format("{0}: missing: no such file (the animations of '{1}')", file.string(), name));
+        Log::Error(errors_.back());
+    }
+    return ok;
 }
 
 std::shared_ptr<const AnimatorController> AnimationLibrary::Controller(std::string_view name) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -19,8 +20,8 @@ namespace engine {
 /// File layout (times in seconds, rotation in degrees, offsets in world units):
 ///   { "default": "Idle",                                  (optional; the first state)
 ///     "clips": [ { "name": "Idle", "length": 1.2, "loop": true,
-///                  "curves": { "offsetY": { "interpolation": "smooth", "keys": [[0, 0], [0.6, 0.05], [1.2, 0]] } },
-///                  "events": [ { "time": 0.6, "name": "Step" } ] } ],
+///                  "curves": { "offsetY": { "interpolation": "smooth", "keys": [[0, 0], [0.6, 0.05], [1.2,
+///                  0]] } }, "events": [ { "time": 0.6, "name": "Step" } ] } ],
 ///     "states": [ { "name": "Idle", "clip": "Idle", "speed": 1 } ],
 ///     "transitions": [ { "from": "Hit", "to": "Idle", "exitTime": 1, "blend": 0.1 },
 ///                      { "from": "Any", "trigger": "Hit", "to": "Hit" } ] }
@@ -29,11 +30,16 @@ namespace engine {
 /// outTangent]. A transition without a trigger waits for its exit time (normalized, default 1);
 /// "blend" is in seconds (default 0).
 class AnimationLibrary {
-public:
+  public:
     /// Loads every .json file of `dir`, in name order. True if all of them loaded without error.
     bool Load(const std::string& dir);
     /// Loads one file; the controller is named after the file (without folder and extension).
     bool LoadFile(const std::string& path);
+    /// Says whether every one of `names` is loaded, after `Load(dir)`: a controller whose file
+    /// `<dir>/<name>.json` is missing is an error naming that file (one whose file failed to
+    /// load was reported by the load). Content a game needs is asked for here, so that a deleted
+    /// file is not silently a figure that never moves.
+    bool Require(const std::string& dir, std::initializer_list<std::string_view> names);
 
     /// The controller called `name`, shared; nullptr (and a logged error) if there is none.
     std::shared_ptr<const AnimatorController> Controller(std::string_view name) const;
@@ -43,7 +49,7 @@ public:
     /// Every error met by the loads so far, in order; each was also logged.
     const std::vector<std::string>& Errors() const { return errors_; }
 
-private:
+  private:
     std::map<std::string, std::shared_ptr<const AnimatorController>, std::less<>> controllers_;
     std::vector<std::string> errors_;
 };

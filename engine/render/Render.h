@@ -14,6 +14,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SortingOrder.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"

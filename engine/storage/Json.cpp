@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cassert>
 #include <cmath>
 #include <cstdio>
@@ -17,11 +18,17 @@ using Document = nlohmann::ordered_json;
 
 namespace {
 
-Document& Node(void* node) { return *static_cast<Document*>(node); }
-const Document& Node(const void* node) { return *static_cast<const Document*>(node); }
+Document& Node(void* node) {
+    return *static_cast<Document*>(node);
+}
+const Document& Node(const void* node) {
+    return *static_cast<const Document*>(node);
+}
 
 // An ordered object's members in order; its map is a vector underneath, so indexing is direct.
-const Document::object_t& Members(const Document& object) { return object.get_ref<const Document::object_t&>(); }
+const Document::object_t& Members(const Document& object) {
+    return object.get_ref<const Document::object_t&>();
+}
 
 // The shortest decimal text that reads back as the same float, held as a double. Writing the
 // float widened to double would be exact too, but as 0.10000000149011612 rather than 0.1.
@@ -51,38 +58,94 @@ struct ErrorFinder : nlohmann::json_sax<Document> {
     bool end_object() override { return true; }
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
-    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& ex) override {
+    bool parse_error(std::size_t at, const std::string&, const nlohmann::detail::exception& ex) override {
         message = ex.what();
+        position = at;
         return false;
     }
 
     std::string message;
+    std::size_t position = 0;
 };
 
-// "[json.exception.parse_error.101] parse error at line 1, column 5: syntax error ..." becomes
-// "line 1, column 5: syntax error ...".
+// "line 3, column 7" of the byte at `offset` (counted from 0) of `text`.
+std::string LineAndColumn(std::string_view text, std::size_t offset) {
+    offset = std::min(offset, text.size());
+    std::size_t line = 1;
+    std::size_t column = 1;
+    for (std::size_t i = 0; i < offset; ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return Format("line {0}, column {1}", line, column);
+}
+
+// The library's message without its own wording around it, which says nothing to a reader of
+// the log: "[json.exception.parse_error.101] parse error at line 1, column 5: syntax error ..."
+// becomes "line 1, column 5: syntax error ...", and a message that carries no place, such as
+// "[json.exception.out_of_range.406] number overflow parsing '1e400'", gets one.
 std::string DescribeParseError(std::string_view text) {
     ErrorFinder finder;
     Document::sax_parse(text, &finder);
-    std::string message = finder.message.empty() ? "not valid JSON" : finder.message;
-    const std::string marker = "parse error at ";
-    const size_t at = message.find(marker);
-    if (at != std::string::npos) message.erase(0, at + marker.size());
+    if (finder.message.empty()) return "not valid JSON";
+    std::string message = finder.message;
+    if (message.rfind("[json.exception.", 0) == 0) {
+        const std::size_t end = message.find("] ");
+        message.erase(0, end == std::string::npos ? message.size() : end + 2);
+    }
+    for (const std::string marker : {"parse error at ", "parse error: "}) {
+        if (message.rfind(marker, 0) == 0) message.erase(0, marker.size());
+    }
+    if (message.rfind("line ", 0) != 0) {
+        // The library counts the byte that stopped it as read.
+        message = LineAndColumn(text, finder.position == 0 ? 0 : finder.position - 1) + ": " + message;
+    }
     return message;
+}
+
+// A number as a designer wrote it: whole numbers in full, others in at most six digits.
+std::string NumberText(double value) {
+    char text[32];
+    if (std::trunc(value) == value && std::fabs(value) < 1e15) {
+        std::snprintf(text, sizeof text, "%.0f", value);
+    } else {
+        std::snprintf(text, sizeof text, "%.6g", value);
+    }
+    return text;
 }
 
 }  // namespace
 
 // --- Out ---
 
-void Out::Bool(bool value) { Node(node_) = value; }
-void Out::Int(std::int64_t value) { Node(node_) = value; }
-void Out::UInt(std::uint64_t value) { Node(node_) = value; }
-void Out::Float(float value) { Node(node_) = ShortestDouble(value); }
-void Out::Double(double value) { Node(node_) = value; }
-void Out::String(std::string_view value) { Node(node_) = std::string(value); }
-void Out::BeginObject() { Node(node_) = Document::object(); }
-void Out::BeginArray() { Node(node_) = Document::array(); }
+void Out::Bool(bool value) {
+    Node(node_) = value;
+}
+void Out::Int(std::int64_t value) {
+    Node(node_) = value;
+}
+void Out::UInt(std::uint64_t value) {
+    Node(node_) = value;
+}
+void Out::Float(float value) {
+    Node(node_) = ShortestDouble(value);
+}
+void Out::Double(double value) {
+    Node(node_) = value;
+}
+void Out::String(std::string_view value) {
+    Node(node_) = std::string(value);
+}
+void Out::BeginObject() {
+    Node(node_) = Document::object();
+}
+void Out::BeginArray() {
+    Node(node_) = Document::array();
+}
 
 Out Out::Member(std::string_view key) {
     Document& object = Node(node_);
@@ -99,8 +162,12 @@ Out Out::Append() {
 
 // --- In ---
 
-bool In::IsObject() const { return Node(node_).is_object(); }
-bool In::IsArray() const { return Node(node_).is_array(); }
+bool In::IsObject() const {
+    return Node(node_).is_object();
+}
+bool In::IsArray() const {
+    return Node(node_).is_array();
+}
 
 bool In::Member(std::string_view key, In& child) const {
     const Document& object = Node(node_);
@@ -188,12 +255,18 @@ bool In::GetString(std::string& value) const {
     return true;
 }
 
-const char* In::TypeName() const { return Node(node_).type_name(); }
+const char* In::TypeName() const {
+    return Node(node_).type_name();
+}
 
 // --- ReadContext ---
 
 void ReadContext::Expected(const char* what, In found) {
     Fail(Format("expected {0}, got {1}", what, found.TypeName()));
+}
+
+void ReadContext::OutOfRange(double value, const JsonRange& range) {
+    Fail(Format("{0} is out of range ({1})", NumberText(value), range.Describe()));
 }
 
 void ReadContext::Fail(std::string_view message) {
@@ -239,7 +312,10 @@ JsonResult ReadDocument(std::string_view text, ReadThunk read, void* value) {
 bool ReadTextFile(const std::filesystem::path& file, std::string& text, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = Format("{0}: cannot open", file.string());
+        std::error_code ignored;
+        const bool exists = std::filesystem::exists(file, ignored);
+        error = Format("{0}: cannot open: {1}", file.string(),
+                       exists ? "the file cannot be read" : "no such file");
         return false;
     }
     std::ostringstream content;
@@ -256,6 +332,14 @@ bool ReadTextFile(const std::filesystem::path& file, std::string& text, std::str
 
 namespace engine {
 
-std::string Json::DescribeSyntaxError(std::string_view text) { return json_detail::DescribeParseError(text); }
+std::string JsonRange::Describe() const {
+    if (aboveMin)
+        return Format("above {0}, at most {1}", json_detail::NumberText(min), json_detail::NumberText(max));
+    return Format("{0} to {1}", json_detail::NumberText(min), json_detail::NumberText(max));
+}
+
+std::string Json::DescribeSyntaxError(std::string_view text) {
+    return json_detail::DescribeParseError(text);
+}
 
 }  // namespace engine

@@ -131,11 +131,12 @@ JsonResult CheckBackgrounds(const fs::path& file, const std::vector<std::string>
 JsonResult CheckHaptics(const fs::path& file, const std::vector<HapticPattern>& patterns) {
     const char* kField = "_HapticPatterns";
     if (patterns.empty()) return Fail(file, kField, "needs at least one pattern");
+    // A pattern's fields are given: their defaults are out of range, so a missing one is an error.
     for (size_t i = 0; i < patterns.size(); ++i) {
-        if (patterns[i].DurationMs_ <= 0)
-            return Fail(file, Indexed(kField, i, "_DurationMs"), "must be above 0 milliseconds");
-        if (!(patterns[i].Strength_ > 0.0f && patterns[i].Strength_ <= 1.0f))
-            return Fail(file, Indexed(kField, i, "_Strength"), "must be above 0 and at most 1");
+        if (!HapticPattern::kDurationMs.Contains(patterns[i].DurationMs_))
+            return Fail(file, Indexed(kField, i, "_DurationMs"), "missing");
+        if (!HapticPattern::kStrength.Contains(patterns[i].Strength_))
+            return Fail(file, Indexed(kField, i, "_Strength"), "missing");
     }
     return {};
 }

@@ -7,6 +7,7 @@
 #include "engine/core/Entity.h"
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/SortingOrder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RichTextRenderer.h"
 #include "game/combat/EnemyZone.h"
@@ -30,7 +31,7 @@ constexpr int kLockOrder = 500;
 constexpr int kTextOrder = 3000;
 
 int OrderByHeight(float y) {
-    return 4000 - static_cast<int>(y * 100);
+    return engine::SortingOrder::ByHeight(4000, y);
 }
 
 struct TreeSpot {

@@ -36,12 +36,10 @@ engine::JsonResult PlayerStatDatabase::Load(const std::filesystem::path& file, P
         {"bagCapacity", read.bagCapacity},
         {"moveSpeed", read.moveSpeed},
     };
+    // The ranges were checked as the values were read.
     for (const auto& [field, value] : values) {
         if (std::isnan(value)) return Fail(file, field, "missing");
-        if (value < 0) return Fail(file, field, "must not be negative");
     }
-    if (read.bagCapacity <= 0) return Fail(file, "bagCapacity", "must be above 0");
-    if (read.moveSpeed <= 0) return Fail(file, "moveSpeed", "must be above 0");
     out = read;
     return {};
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/storage/Json.h"
+#include "game/core/ContentRange.h"
 
 namespace quill {
 
@@ -20,19 +21,26 @@ struct PlayerStatDatabase {
 
     /// The shipped file: `ContentDir()` / config / player_stats.json.
     static std::filesystem::path DefaultFile();
-    /// Reads `file` into `out`. Every one of the six keys must be present; none may be negative,
-    /// and `bagCapacity` and `moveSpeed` must be above 0. On failure `out` is unchanged and the
-    /// error names the file and the field.
+    /// Reads `file` into `out`. Every one of the six keys must be present and within its range:
+    /// hit points and attack 0 to 10^9, `critRate` 0 to 100, `critDmg` 0 to 10000, `bagCapacity`
+    /// above 0 up to what a stack holds (1000), `moveSpeed` above 0 up to 100. On failure `out` is
+    /// unchanged and the error names the file and the field.
     static engine::JsonResult Load(const std::filesystem::path& file, PlayerStatDatabase& out);
+
+    static constexpr engine::JsonRange kPoints = engine::JsonRange::Between(0, 1e9);
+    static constexpr engine::JsonRange kPercentChance = engine::JsonRange::Between(0, 100);
+    static constexpr engine::JsonRange kPercentOfAttack = engine::JsonRange::Between(0, 10000);
+    static constexpr engine::JsonRange kBagCapacity = engine::JsonRange::Above(0, ContentRange::kMaxStack);
+    static constexpr engine::JsonRange kMoveSpeed = engine::JsonRange::Above(0, 100);
 
     template <class V>
     void Fields(V& v) {
-        v("hp", hp);
-        v("atk", atk);
-        v("critRate", critRate);
-        v("critDmg", critDmg);
-        v("bagCapacity", bagCapacity);
-        v("moveSpeed", moveSpeed);
+        v("hp", hp, kPoints);
+        v("atk", atk, kPoints);
+        v("critRate", critRate, kPercentChance);
+        v("critDmg", critDmg, kPercentOfAttack);
+        v("bagCapacity", bagCapacity, kBagCapacity);
+        v("moveSpeed", moveSpeed, kMoveSpeed);
     }
 };
 

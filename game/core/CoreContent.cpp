@@ -5,6 +5,7 @@
 
 #include "engine/core/StringFormat.h"
 #include "engine/render/SpriteAtlas.h"
+#include "game/core/ContentRange.h"
 #include "game/core/StaticFunction.h"
 
 namespace quill {
@@ -37,19 +38,24 @@ bool IsDecimalDigits(std::string_view text) {
 
 /// GameConfig on disk: colours as HTML colour texts. Keys absent from the file keep the defaults.
 struct GameConfigFile {
+    static constexpr engine::JsonRange kTotalLevel = engine::JsonRange::Between(1, 10000);
+
     GameConfig config;
     std::string ClrTabOff_, ClrTabOn_, ClrDifNone_, ClrDifEasy_, ClrDifMedium_, ClrDifHard_, ClrDisablePad_;
 
     template <class V>
     void Fields(V& v) {
-        v("_TimeLoadingMin", config.TimeLoadingMin_);
-        v("_LoadingObjMoveTime", config.LoadingObjMoveTime_);
-        v("_PanelMoveTime", config.PanelMoveTime_);
-        v("_ProductionMotionTime", config.ProductionMotionTime_);
-        v("_ServiceTime", config.ServiceTime_);
-        v("_ObjMoneyScale", config.ObjMoneyScale_);
-        v("_NavigationHandSpeed", config.NavigationHandSpeed_);
-        v("_TotalLevel", config.TotalLevel_);
+        using R = ContentRange;
+        v("_TimeLoadingMin", config.TimeLoadingMin_, R::kShortSeconds);
+        v("_LoadingObjMoveTime", config.LoadingObjMoveTime_, R::kShortSeconds);
+        v("_PanelMoveTime", config.PanelMoveTime_, R::kShortSeconds);
+        // Flights and the counters paced by fractions of this time divide by it.
+        v("_ProductionMotionTime", config.ProductionMotionTime_, R::kShortDuration);
+        // A service ring's fill divides by it.
+        v("_ServiceTime", config.ServiceTime_, R::kShortDuration);
+        v("_ObjMoneyScale", config.ObjMoneyScale_, R::kScale);
+        v("_NavigationHandSpeed", config.NavigationHandSpeed_, R::kScale);
+        v("_TotalLevel", config.TotalLevel_, kTotalLevel);
         v("_ListAssetBundleFileName", config.ListAssetBundleFileName_);
         v("_ClrTabOff", ClrTabOff_);
         v("_ClrTabOn", ClrTabOn_);
@@ -70,7 +76,7 @@ struct LevelFile {
 
     template <class V>
     void Fields(V& v) {
-        v("_Level", Level_);
+        v("_Level", Level_, ContentRange::kLevel);
         v("_ListFunctionalAreaConfig", ListFunctionalAreaConfig_);
         v("_PayOffConfig", PayOffConfig_);
         v("_NextLevel", NextLevel_);
@@ -109,22 +115,6 @@ JsonResult ResolveColor(const fs::path& file, std::string_view field, const std:
     const std::optional<engine::Color> color = StaticFunction::ParseHtmlColor(text);
     if (!color) return Fail(file, field, "\"" + text + "\" is not a colour (\"#RRGGBB\" or \"#RRGGBBAA\")");
     out = *color;
-    return {};
-}
-
-JsonResult CheckGameConfig(const fs::path& file, const GameConfig& c) {
-    const std::pair<const char*, float> times[] = {
-        {"_TimeLoadingMin", c.TimeLoadingMin_},
-        {"_LoadingObjMoveTime", c.LoadingObjMoveTime_},
-        {"_PanelMoveTime", c.PanelMoveTime_},
-        {"_ServiceTime", c.ServiceTime_},
-    };
-    for (const auto& [field, seconds] : times) {
-        if (seconds < 0) return Fail(file, field, "a time cannot be negative");
-    }
-    // Flights and the counters paced by fractions of this time divide by it.
-    if (c.ProductionMotionTime_ <= 0) return Fail(file, "_ProductionMotionTime", "must be more than 0");
-    if (c.TotalLevel_ < 1) return Fail(file, "_TotalLevel", "must be at least 1");
     return {};
 }
 
@@ -179,6 +169,20 @@ JsonResult CheckSpriteConfig(const fs::path& file, const SpriteConfig& c) {
     return {};
 }
 
+/// A price's range starts at -1 (cannot be bought); the values between -1 and 0 mean nothing.
+template <class Row>
+JsonResult CheckPrices(const fs::path& file, std::string_view track, const std::vector<Row>& rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const double price = rows[i].Price_;
+        if (price < 0 && price != -1) {
+            return Fail(
+                file, Field(track, i, "_Price"),
+                engine::Format("{0} is neither -1 (cannot be bought) nor a price of 0 or more", price));
+        }
+    }
+    return {};
+}
+
 JsonResult CheckMachine(const fs::path& file, int lineId, const FunctionalAreaConfig& m) {
     if (!IsDecimalDigits(m.ID_))
         return Fail(file, "_ID", "\"" + m.ID_ + "\" is not decimal digits (a line id such as \"1\")");
@@ -192,31 +196,16 @@ JsonResult CheckMachine(const fs::path& file, int lineId, const FunctionalAreaCo
     if (m.ListIncomeUpgrade_[0].Price_ < 0) {
         return Fail(file, Field("_ListIncomeUpgrade", 0, "_Price"), "the unlock price cannot be negative");
     }
+    if (JsonResult r = CheckPrices(file, "_ListIncomeUpgrade", m.ListIncomeUpgrade_); !r) return r;
     if (m.ListProductUpgrade_.empty()) return Fail(file, "_ListProductUpgrade", "the track has no rows");
-    for (size_t i = 0; i < m.ListProductUpgrade_.size(); ++i) {
-        if (m.ListProductUpgrade_[i].Duration_ <= 0) {
-            return Fail(file, Field("_ListProductUpgrade", i, "_Duration"),
-                        "a cycle time must be more than 0");
-        }
-    }
-    return {};
+    return CheckPrices(file, "_ListProductUpgrade", m.ListProductUpgrade_);
 }
 
 JsonResult CheckPayOff(const fs::path& file, const PayOffConfig& p) {
     if (p.ListProcessUpgrade_.empty()) return Fail(file, "_ListProcessUpgrade", "the track has no rows");
-    for (size_t i = 0; i < p.ListProcessUpgrade_.size(); ++i) {
-        if (p.ListProcessUpgrade_[i].Duration_ <= 0) {
-            return Fail(file, Field("_ListProcessUpgrade", i, "_Duration"),
-                        "a process time must be more than 0");
-        }
-    }
+    if (JsonResult r = CheckPrices(file, "_ListProcessUpgrade", p.ListProcessUpgrade_); !r) return r;
     if (p.ListStaffUpgrade_.empty()) return Fail(file, "_ListStaffUpgrade", "the track has no rows");
-    for (size_t i = 0; i < p.ListStaffUpgrade_.size(); ++i) {
-        if (p.ListStaffUpgrade_[i].StaffCount_ < 0) {
-            return Fail(file, Field("_ListStaffUpgrade", i, "_StaffCount"), "cannot be negative");
-        }
-    }
-    return {};
+    return CheckPrices(file, "_ListStaffUpgrade", p.ListStaffUpgrade_);
 }
 
 }  // namespace
@@ -236,7 +225,6 @@ JsonResult CoreContent::LoadGameConfig(const fs::path& file, GameConfig& out) {
     for (const auto& [field, slot] : colors) {
         if (JsonResult r = ResolveColor(file, field, *slot.first, *slot.second); !r) return r;
     }
-    if (JsonResult r = CheckGameConfig(file, data.config); !r) return r;
     out = std::move(data.config);
     return {};
 }

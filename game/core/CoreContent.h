@@ -23,8 +23,10 @@ namespace quill {
 /// File references are relative to `<content>/config/`. Entry 0 of a level's machine list is not
 /// read; "" there stands for an unused placeholder.
 ///
-/// Every error names the file and the field ("…/level_0.json: field _ListFunctionalAreaConfig:
-/// needs at least 4 entries …"); on error nothing is returned.
+/// Every number has a range (`ContentRange`: times, prices, incomes, counts, levels), checked as
+/// it is read. Every error names the file and the field ("…/level_0.json: field
+/// _ListFunctionalAreaConfig: needs at least 4 entries …", "…/game.json: field _TimeLoadingMin:
+/// 1e+30 is out of range (0 to 60)"); on error nothing is returned.
 struct CoreContent {
     GameConfig gameConfig;
     SpriteConfig spriteConfig;

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/ContentRange.h"
 #include "game/core/FunctionalAreaDuration.h"
 #include "game/core/FunctionalAreaIncome.h"
 
@@ -72,7 +73,7 @@ class FunctionalAreaConfig {
     void Fields(V& v) {
         v("_ID", ID_);
         v("_Name", Name_);
-        v("_IngredientsPerProduct", IngredientsPerProduct_);
+        v("_IngredientsPerProduct", IngredientsPerProduct_, ContentRange::kItems);
         v("_ListIncomeUpgrade", ListIncomeUpgrade_);
         v("_ListProductUpgrade", ListProductUpgrade_);
         v("_MachineName", MachineName_);

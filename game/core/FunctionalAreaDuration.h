@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/core/ContentRange.h"
 #include "game/core/FunctionalAreaRequire.h"
 
 namespace quill {
@@ -17,9 +18,9 @@ struct FunctionalAreaDuration {
 
     template <class V>
     void Fields(V& v) {
-        v("_Level", Level_);
-        v("_Price", Price_);
-        v("_Duration", Duration_);
+        v("_Level", Level_, ContentRange::kLevel);
+        v("_Price", Price_, ContentRange::kDiamondPrice);
+        v("_Duration", Duration_, ContentRange::kSeconds);
         v("_Require", Require_);
     }
 };

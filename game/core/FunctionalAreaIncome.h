@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/ContentRange.h"
 #include "game/core/RewardModel.h"
 
 namespace quill {
@@ -25,9 +26,9 @@ struct FunctionalAreaIncome {
 
     template <class V>
     void Fields(V& v) {
-        v("_Level", Level_);
-        v("_Price", Price_);
-        v("_Income", Income_);
+        v("_Level", Level_, ContentRange::kLevel);
+        v("_Price", Price_, ContentRange::kMoneyPrice);
+        v("_Income", Income_, ContentRange::kIncome);
         v("_ListReward", ListReward_);
     }
 };

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "game/core/ContentRange.h"
+
 namespace quill {
 
 /// What a cycle-time or staff row asks for beside its price. Carried by the tables; not checked
@@ -16,7 +18,7 @@ struct FunctionalAreaRequire {
     template <class V>
     void Fields(V& v) {
         v("_CardID", CardID_);
-        v("_RequiredLevel", RequiredLevel_);
+        v("_RequiredLevel", RequiredLevel_, ContentRange::kLevel);
     }
 };
 

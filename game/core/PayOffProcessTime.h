@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/ContentRange.h"
 #include "game/core/RewardModel.h"
 
 namespace quill {
@@ -25,9 +26,9 @@ struct PayOffProcessTime {
 
     template <class V>
     void Fields(V& v) {
-        v("_Level", Level_);
-        v("_Price", Price_);
-        v("_Duration", Duration_);
+        v("_Level", Level_, ContentRange::kLevel);
+        v("_Price", Price_, ContentRange::kMoneyPrice);
+        v("_Duration", Duration_, ContentRange::kSeconds);
         v("_ListReward", ListReward_);
     }
 };

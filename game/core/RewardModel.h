@@ -3,6 +3,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/core/ContentRange.h"
 #include "game/core/GameEnum.h"
 
 namespace quill {
@@ -11,6 +12,9 @@ namespace quill {
 struct RewardModel {
     GameEnum::ResourceType ResourceType_ = GameEnum::ResourceType::Money;
     int Amount_ = 0;
+    /// The values of `ResourceType`.
+    static constexpr engine::JsonRange kResourceType =
+        engine::JsonRange::Between(0, static_cast<double>(GameEnum::ResourceType::SkillPoint));
 
     GameEnum::ResourceType ResourceType() const { return ResourceType_; }
     int Amount() const { return Amount_; }
@@ -21,8 +25,8 @@ struct RewardModel {
 
     template <class V>
     void Fields(V& v) {
-        v("_ResourceType", ResourceType_);
-        v("_Amount", Amount_);
+        v("_ResourceType", ResourceType_, kResourceType);
+        v("_Amount", Amount_, ContentRange::kAmount);
     }
 };
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Vec3.h"
+#include "engine/render/SortingOrder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/sequence/Behaviour.h"
 #include "engine/sequence/Sequence.h"
@@ -42,7 +43,7 @@ class ProductZoneController;
 class GuestController : public engine::Behaviour {
   public:
     /// Drawing order of something standing on the floor at height `y`: lower draws in front.
-    static int SortingOrderAt(float y) { return 4000 - static_cast<int>(y * 100); }
+    static int SortingOrderAt(float y) { return engine::SortingOrder::ByHeight(4000, y); }
     /// Squared distance below which the chef makes a queued guest jump (2 units).
     static constexpr float kJoyDistanceSqr = 4.0f;
 

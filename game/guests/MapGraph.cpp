@@ -257,6 +257,8 @@ engine::JsonResult MapGraph::Load(const std::filesystem::path& file, MapGraph& o
 engine::JsonResult MapGraph::FromLayout(const std::filesystem::path& source, Layout layout, MapGraph& out) {
     std::vector<std::vector<Hop>> tables;
     if (engine::JsonResult r = GraphReader(source, layout).Read(tables); !r) return r;
+    // Reading checks the ranges too; a layout made in code meets them here.
+    if (engine::JsonResult r = engine::Json::CheckRanges(layout); !r) return Fail(source, r.error);
     out.layout_ = std::move(layout);
     out.tables_ = std::move(tables);
     return {};

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/storage/Json.h"
+#include "game/core/ContentRange.h"
 #include "game/core/GameEnum.h"
 
 namespace engine {
@@ -34,7 +35,8 @@ class MapNode;
 ///
 /// `_Navigate` says how walkers aim inside a node they walk to: "Straight" for its exact centre
 /// (corridors), "Random" for a fresh random point of its patch (queues, the spawn zone; the
-/// default). Positions and sizes are world units, [x, y] and [width, height].
+/// default). Positions and sizes are world units, [x, y] and [width, height], within the ranges of
+/// `ContentRange` (coordinates within 1000 units of the centre).
 ///
 /// Routes checked: the entry to every shelf's waiting box, every shelf's waiting box to the desk's,
 /// the desk's to the exit, and `_Routes`. Destinations with tables: those boxes, the exit, the
@@ -51,8 +53,8 @@ class MapGraph {
         template <class V>
         void Fields(V& v) {
             v("_Name", Name_);
-            v("_Position", Position_);
-            v("_Size", Size_);
+            v("_Position", Position_, ContentRange::kPosition);
+            v("_Size", Size_, ContentRange::kExtentOrZero);
             v("_Navigate", Navigate_);
         }
     };

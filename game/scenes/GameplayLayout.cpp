@@ -1,5 +1,6 @@
 #include "game/scenes/GameplayLayout.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -22,7 +23,7 @@ class LayoutChecker {
         Pair("_WorldSize", layout_.WorldSize_) && Positive("_WorldSize", layout_.WorldSize_) &&
             CheckCamera() && Point("_ChefStart", layout_.ChefStart_) &&
             Number("_SpawnTime", layout_.SpawnTime_, 0) && CheckLines() && CheckDesk() && CheckFloors() &&
-            CheckDecors();
+            CheckDecors() && CheckRanges();
         return result_;
     }
 
@@ -133,7 +134,8 @@ class LayoutChecker {
                             engine::Format("line {0} must have the id {1}, got {2}", i, i + 1, line.Id_));
             }
             if (!CheckMachine(line.Machine_) || !CheckShelf(line.Shelf_) ||
-                !CheckArea("_UnlockZone", line.UnlockZone_, true) || !CheckArea("_FarmZone", line.FarmZone_, true) ||
+                !CheckArea("_UnlockZone", line.UnlockZone_, true) ||
+                !CheckArea("_FarmZone", line.FarmZone_, true) ||
                 !CheckArea("_FarmUnlock", line.FarmUnlock_, true)) {
                 return false;
             }
@@ -183,11 +185,30 @@ class LayoutChecker {
             const GameplayLayout::Floor& floor = layout_.Floors_[i];
             if (!Sprite("_Sprite", floor.Sprite_) || !Pair("_Position", floor.Position_) ||
                 !Pair("_Size", floor.Size_) || !Positive("_Size", floor.Size_) ||
-                !Number("_Tile", floor.Tile_, 0)) {
+                !Number("_Tile", floor.Tile_, 0) || !Tiles(floor)) {
                 return false;
             }
         }
         return true;
+    }
+
+    /// A floor is built of one entity per tile.
+    bool Tiles(const GameplayLayout::Floor& floor) {
+        // In double: the quotients of unchecked sizes may be far past an int.
+        const double columns = std::max(1.0, std::ceil(static_cast<double>(floor.Size_[0]) / floor.Tile_));
+        const double rows = std::max(1.0, std::ceil(static_cast<double>(floor.Size_[1]) / floor.Tile_));
+        if (columns * rows <= GameplayLayout::kMaxFloorTiles) return true;
+        return Fail("_Tile",
+                    engine::Format("{0} x {1} tiles are more than a floor may have ({2}); use larger tiles",
+                                   columns, rows, GameplayLayout::kMaxFloorTiles));
+    }
+
+    /// The ranges the fields declare, for a layout made or changed in code (reading checks them too).
+    bool CheckRanges() {
+        engine::JsonResult ranges = engine::Json::CheckRanges(layout_);
+        if (ranges) return true;
+        result_ = {false, file_.string() + ": " + ranges.error};
+        return false;
     }
 
     bool CheckDecors() {

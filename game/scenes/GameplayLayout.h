@@ -6,6 +6,7 @@
 
 #include "engine/core/Vec2.h"
 #include "engine/storage/Json.h"
+#include "game/core/ContentRange.h"
 
 namespace quill {
 
@@ -16,8 +17,20 @@ namespace quill {
 /// World units, y up, the world's centre at (0, 0). Points are two numbers [x, y]; sizes are [width, height].
 /// Positions of a line's parts are relative to the part they belong to where the field says so.
 ///
-/// `Load` reads and checks the file once; every error names the file and the field.
+/// `Load` reads and checks the file once; every error names the file and the field. Every number
+/// has a range (`ContentRange`): coordinates within 1000 units of the centre, sizes above 0.
 struct GameplayLayout {
+    using R = ContentRange;
+    /// Columns and slots of a stack: what one stack can hold.
+    static constexpr engine::JsonRange kSlots = engine::JsonRange::Between(1, ContentRange::kMaxStack);
+    /// World units from one slot to the next.
+    static constexpr engine::JsonRange kSlotStep = engine::JsonRange::Between(-10, 10);
+    /// World units a floor tile covers: big enough that a floor the size of the world stays a
+    /// few thousand tiles (see `kMaxFloorTiles`).
+    static constexpr engine::JsonRange kTile = engine::JsonRange::Between(0.1, 2 * ContentRange::kWorldLimit);
+    /// Tiles one floor may be cut into.
+    static constexpr int kMaxFloorTiles = 10000;
+
     /// A grid of stack slots: `Count` slots in rows of `Columns`, row after row going up (or down
     /// with a negative y step), each later slot drawn in front of the ones behind it.
     struct SlotGrid {
@@ -29,11 +42,11 @@ struct GameplayLayout {
 
         template <class V>
         void Fields(V& v) {
-            v("_Origin", Origin_);
-            v("_Step", Step_);
-            v("_Columns", Columns_);
-            v("_Count", Count_);
-            v("_StartOrder", StartOrder_);
+            v("_Origin", Origin_, R::kPosition);
+            v("_Step", Step_, kSlotStep);
+            v("_Columns", Columns_, kSlots);
+            v("_Count", Count_, kSlots);
+            v("_StartOrder", StartOrder_, R::kSortingOrder);
         }
     };
 
@@ -44,8 +57,8 @@ struct GameplayLayout {
 
         template <class V>
         void Fields(V& v) {
-            v("_Position", Position_);
-            v("_Size", Size_);
+            v("_Position", Position_, R::kPosition);
+            v("_Size", Size_, R::kExtent);
         }
     };
 
@@ -64,10 +77,10 @@ struct GameplayLayout {
 
         template <class V>
         void Fields(V& v) {
-            v("_Position", Position_);
-            v("_Size", Size_);
-            v("_Input", Input_);
-            v("_Output", Output_);
+            v("_Position", Position_, R::kPosition);
+            v("_Size", Size_, R::kExtent);
+            v("_Input", Input_, R::kPosition);
+            v("_Output", Output_, R::kPosition);
             v("_IngredientPad", IngredientPad_);
             v("_ProductPad", ProductPad_);
             v("_UpgradePad", UpgradePad_);
@@ -86,8 +99,8 @@ struct GameplayLayout {
 
         template <class V>
         void Fields(V& v) {
-            v("_Position", Position_);
-            v("_Size", Size_);
+            v("_Position", Position_, R::kPosition);
+            v("_Size", Size_, R::kExtent);
             v("_Slots", Slots_);
             v("_WaitingArea", WaitingArea_);
         }
@@ -125,7 +138,7 @@ struct GameplayLayout {
 
         template <class V>
         void Fields(V& v) {
-            v("_Position", Position_);
+            v("_Position", Position_, R::kPosition);
             v("_Till", Till_);
         }
     };
@@ -147,9 +160,9 @@ struct GameplayLayout {
 
         template <class V>
         void Fields(V& v) {
-            v("_Position", Position_);
+            v("_Position", Position_, R::kPosition);
             v("_ServiceArea", ServiceArea_);
-            v("_Tills", Tills_);
+            v("_Tills", Tills_, R::kPosition);
             v("_Seats", Seats_);
             v("_UpgradeArea", UpgradeArea_);
             v("_MoneyPile", MoneyPile_);
@@ -167,9 +180,9 @@ struct GameplayLayout {
         template <class V>
         void Fields(V& v) {
             v("_Sprite", Sprite_);
-            v("_Position", Position_);
-            v("_Size", Size_);
-            v("_Tile", Tile_);
+            v("_Position", Position_, R::kPosition);
+            v("_Size", Size_, R::kExtent);
+            v("_Tile", Tile_, kTile);
         }
     };
 
@@ -182,8 +195,8 @@ struct GameplayLayout {
         template <class V>
         void Fields(V& v) {
             v("_Sprite", Sprite_);
-            v("_Position", Position_);
-            v("_Scale", Scale_);
+            v("_Position", Position_, R::kPosition);
+            v("_Scale", Scale_, R::kScale);
         }
     };
 
@@ -195,8 +208,8 @@ struct GameplayLayout {
 
         template <class V>
         void Fields(V& v) {
-            v("_Position", Position_);
-            v("_OrthographicSize", OrthographicSize_);
+            v("_Position", Position_, R::kPosition);
+            v("_OrthographicSize", OrthographicSize_, R::kExtent);
             v("_Background", Background_);
         }
     };
@@ -214,10 +227,10 @@ struct GameplayLayout {
 
     template <class V>
     void Fields(V& v) {
-        v("_WorldSize", WorldSize_);
+        v("_WorldSize", WorldSize_, R::kExtent);
         v("_Camera", Camera_);
-        v("_ChefStart", ChefStart_);
-        v("_SpawnTime", SpawnTime_);
+        v("_ChefStart", ChefStart_, R::kPosition);
+        v("_SpawnTime", SpawnTime_, R::kSeconds);
         v("_Lines", Lines_);
         v("_CashDesk", CashDesk_);
         v("_Floors", Floors_);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <initializer_list>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/SortingOrder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/RichTextRenderer.h"
@@ -75,7 +77,7 @@ constexpr int kTimerOrder = 6000;
 
 /// Draw order by height on screen for things that stand on the floor: lower draws in front.
 int OrderByHeight(float y) {
-    return 4000 - static_cast<int>(y * 100);
+    return engine::SortingOrder::ByHeight(4000, y);
 }
 
 Vec3 At(const std::vector<float>& xy) {
@@ -130,7 +132,8 @@ std::vector<ProductPosition> Slots(Vec3 owner, const GameplayLayout::SlotGrid& g
         const Vec3 local(grid.Origin_[0] + grid.Step_[0] * static_cast<float>(column),
                          grid.Origin_[1] + grid.Step_[1] * static_cast<float>(row), 0);
         const int depth = rowsGoUp ? rows - 1 - row : row;
-        slots.push_back({owner + local, grid.StartOrder_ + depth * grid.Columns_ + column});
+        const std::int64_t offset = static_cast<std::int64_t>(depth) * grid.Columns_ + column;
+        slots.push_back({owner + local, engine::SortingOrder::Offset(grid.StartOrder_, offset)});
     }
     return slots;
 }
@@ -151,7 +154,10 @@ class Builder {
   public:
     Builder(engine::World& world, engine::Scene& scene, const GameplayLayout& layout, const MapGraph& graph)
         : world_(world), scene_(scene), layout_(layout), graph_(graph) {
-        animations_.Load((ContentDir() / "anim").string());
+        const std::string dir = (ContentDir() / "anim").string();
+        animations_.Load(dir);
+        // The level still builds without one (its figures stand still), but never silently.
+        animations_.Require(dir, {"guest", "chef", "money_machine", "popup", "blender"});
     }
 
     GameplaySceneObjects Build() {

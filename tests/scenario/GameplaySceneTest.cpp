@@ -239,6 +239,30 @@ TEST_F(GameplaySceneTest, LayoutFaultsNameTheFileAndTheField) {
     }
 }
 
+TEST_F(GameplaySceneTest, ALayoutAtTheEndsOfItsRangesBuildsAndRunsWithoutOverflow) {
+    // Every sorting order the scene derives (heights, stack slots) from the largest values the
+    // ranges let in; the debug build halts on any overflow.
+    layout.WorldSize_ = {2000, 2000};
+    layout.ChefStart_ = {1000, -1000};
+    layout.Camera_.Position_ = {-1000, 1000};
+    for (GameplayLayout::Line& line : layout.Lines_) {
+        line.Machine_.Position_ = {1000, 1000};
+        line.Machine_.Stack_ = {{1000, -1000}, {10, -10}, 1, 1000, 1000000};
+        line.Shelf_.Slots_ = {{-1000, 1000}, {-10, 10}, 1000, 1000, -1000000};
+    }
+    layout.CashDesk_.Position_ = {-1000, -1000};
+    for (GameplayLayout::Decor& decor : layout.Decors_) {
+        decor.Position_ = {1000, -1000};
+        decor.Scale_ = 100;
+    }
+    const engine::JsonResult checked = GameplayLayout::Check("gameplay.json", layout);
+    ASSERT_TRUE(checked.ok) << checked.error;
+    const GameplaySceneObjects objects = Build();
+    world.Tick(70);
+    ASSERT_NE(objects.Zone, nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, ""), 0);
+}
+
 /// The whole road in the shipped level, driven as a player would: the chef pays line 1 open on
 /// its unlock zone, brings ingredients to the machine's pad, takes the products from the product
 /// pad, stocks the shelf, then stands behind the cash desk while guests come, buy and pay, and
@@ -374,6 +398,19 @@ TEST_F(LayoutFileTest, AWrongTypeIsReportedWithTheFileAndTheField) {
     EXPECT_FALSE(result.ok);
     EXPECT_NE(result.error.find("gameplay.json"), std::string::npos) << result.error;
     EXPECT_NE(result.error.find("_SpawnTime"), std::string::npos) << result.error;
+}
+
+TEST_F(LayoutFileTest, AMissingAnimationFileIsReportedByNameAndTheLevelStillBuilds) {
+    dir = std::filesystem::temp_directory_path() /
+          ("quill_anim_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::copy(ContentDir() / "anim", dir / "anim");
+    std::filesystem::remove(dir / "anim" / "guest.json");
+    SetContentDir(dir);
+    Build();
+    world.Tick();
+    EXPECT_NE(ProductZoneController::Ins(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, (dir / "anim" / "guest.json").string() + ": missing"), 1);
 }
 
 TEST_F(LayoutFileTest, ABrokenLayoutIsReportedAndTheErrorScreenComesUp) {

@@ -14,7 +14,7 @@ namespace {
 
 /// A fresh folder under the system's temporary folder, removed with the fixture.
 class TempDir {
-public:
+  public:
     TempDir() {
         std::random_device seed;
         path_ = std::filesystem::temp_directory_path() / ("quill-anim-" + std::to_string(seed()));
@@ -31,7 +31,7 @@ public:
     }
     std::string Path() const { return path_.string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
@@ -86,17 +86,35 @@ TEST(AnimationLibraryTest, ErrorsNameTheFileAndTheField) {
         {R"("default": "Idle")", R"("default": "Idel")", "default: unknown state 'Idel'"},
         {R"("length": 0.5)", R"("lenght": 0.5)", "clips[1].lenght: unknown field"},
         {R"("length": 0.3)", R"("length": "short")", "clips[2].length: expected a number, got string"},
-        {R"("speed": 1.5)", R"("speed": -1)", "states[1].speed: -1 is below 0"},
+        {R"("speed": 1.5)", R"("speed": -1)", "states[1].speed: -1 is out of range (0 to 100)"},
         {R"([0.5, 0.1])", R"([1.5, 0.1])", "clips[0].curves.offsetY.keys[1]: time 1.5 is outside the clip"},
-        {R"([0.5, 0.1], [1, 0])", R"([0.5, 0.1], [0.4, 0])", "clips[0].curves.offsetY.keys[2]: time 0.4 is not after"},
+        {R"([0.5, 0.1], [1, 0])", R"([0.5, 0.1], [0.4, 0])",
+         "clips[0].curves.offsetY.keys[2]: time 0.4 is not after"},
         {R"([0.1, 0.8])", R"([0.1])", "clips[2].curves.scale.keys[1]: expected [time, value]"},
-        {R"("smooth")", R"("bouncy")", "clips[0].curves.offsetY.interpolation: unknown interpolation 'bouncy'"},
+        {R"("smooth")", R"("bouncy")",
+         "clips[0].curves.offsetY.interpolation: unknown interpolation 'bouncy'"},
         {R"("offsetY")", R"("offsetZ")", "clips[0].curves.offsetZ: unknown curve"},
         {R"("time": 0.25)", R"("time": 0.75)", "clips[1].events[0].time: 0.75 is past the clip's end"},
         {R"("from": "Hit")", R"("from": "Hti")", "transitions[0].from: unknown state 'Hti'"},
-        {R"("from": "Any", "trigger": "Hit",)", R"("from": "Any",)", "transitions[1]: a transition from Any needs a trigger"},
-        {R"({ "name": "Hit", "clip": "Hit" })", R"({ "name": "Idle", "clip": "Hit" })", "states[2].name: duplicate state 'Idle'"},
+        {R"("from": "Any", "trigger": "Hit",)", R"("from": "Any",)",
+         "transitions[1]: a transition from Any needs a trigger"},
+        {R"({ "name": "Hit", "clip": "Hit" })", R"({ "name": "Idle", "clip": "Hit" })",
+         "states[2].name: duplicate state 'Idle'"},
         {R"("default": "Idle",)", R"("default": "Idle")", "line 3, column"},
+        // Numbers past what a float or a figure on screen can hold.
+        {R"("length": 0.5)", R"("length": 1e30)",
+         "clips[1].length: 1e+30 is out of range (above 0, at most 600)"},
+        {R"([0.5, 0.1])", R"([0.5, 1e300])", "clips[0].curves.offsetY.keys[1]: value 1e+300 is out of range"},
+        {R"([0.5, 0.1])", R"([1e300, 0.1])", "clips[0].curves.offsetY.keys[1]: time 1e+300 is out of range"},
+        {R"([0.1, 0.8])", R"([0.1, -2147483648])",
+         "clips[2].curves.scale.keys[1]: value -2.14748e+09 is out"},
+        {R"([0.1, 0]])", R"([0.1, 2]])", "clips[2].curves.flash.keys[1]: value 2 is out of range (0 to 1)"},
+        {R"("interpolation": "smooth", "keys": [[0, 0])",
+         R"("interpolation": "hermite", "keys": [[0, 0, 0, 1e30])",
+         "clips[0].curves.offsetY.keys[0]: outTangent 1e+30 is out of range"},
+        {R"("time": 0.25)", R"("time": 1e30)", "clips[1].events[0].time: 1e+30 is out of range"},
+        {R"("speed": 1.5)", R"("speed": 1e30)", "states[1].speed: 1e+30 is out of range"},
+        {R"("blend": 0.1)", R"("blend": 1e30)", "transitions[0].blend: 1e+30 is out of range (0 to 60)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.error);
@@ -115,8 +133,8 @@ TEST(AnimationLibraryTest, ErrorsNameTheFileAndTheField) {
 TEST(AnimationLibraryTest, ReportsEveryErrorOfAFolder) {
     TempDir dir;
     dir.Write("good.json", kValid);
-    dir.Write("bad.json", Replace(Replace(kValid, R"("clip": "Move")", R"("clip": "Mov")"), R"("loop": true,)",
-                                  R"("loop": 1,)"));
+    dir.Write("bad.json", Replace(Replace(kValid, R"("clip": "Move")", R"("clip": "Mov")"),
+                                  R"("loop": true,)", R"("loop": 1,)"));
     dir.Write("notes.txt", "not a controller");
     CapturingLogSink log;
     AnimationLibrary library;
@@ -126,6 +144,27 @@ TEST(AnimationLibraryTest, ReportsEveryErrorOfAFolder) {
     EXPECT_NE(library.Errors()[0].find("bad.json: clips[0].loop: expected true or false"), std::string::npos);
     EXPECT_NE(library.Errors()[1].find("bad.json: states[1].clip: unknown clip 'Mov'"), std::string::npos);
     EXPECT_FALSE(library.Controller("bad"));
+}
+
+TEST(AnimationLibraryTest, ANeededControllerWhoseFileIsMissingIsNamed) {
+    TempDir dir;
+    dir.Write("walker.json", kValid);
+    dir.Write("broken.json", "{");
+    CapturingLogSink log;
+    AnimationLibrary library;
+    EXPECT_FALSE(library.Load(dir.Path()));
+    ASSERT_EQ(library.Errors().size(), 1u);  // broken.json
+
+    EXPECT_TRUE(library.Require(dir.Path(), {"walker"}));
+    EXPECT_FALSE(library.Require(dir.Path(), {"walker", "chef", "broken"}));
+    ASSERT_EQ(library.Errors().size(), 2u) << "the broken file was reported by the load, once";
+    const std::string chef = (std::filesystem::path(dir.Path()) / "chef.json").string();
+    EXPECT_EQ(library.Errors()[1].rfind(chef + ": missing", 0), 0u) << library.Errors()[1];
+    EXPECT_EQ(log.Count(LogLevel::Error, "chef.json: missing"), 1);
+
+    AnimationLibrary one;
+    EXPECT_FALSE(one.LoadFile(chef));
+    EXPECT_EQ(one.Errors().at(0), chef + ": missing: no such file");
 }
 
 TEST(AnimationLibraryTest, EveryContentFileLoads) {
@@ -150,6 +189,7 @@ TEST(AnimationLibraryTest, EveryContentFileLoads) {
     for (const Expect& e : expected) {
         const auto controller = library.Controller(e.controller);
         ASSERT_TRUE(controller) << e.controller;
-        for (const char* state : e.states) EXPECT_GE(controller->FindState(state), 0) << e.controller << "." << state;
+        for (const char* state : e.states)
+            EXPECT_GE(controller->FindState(state), 0) << e.controller << "." << state;
     }
 }

@@ -83,7 +83,7 @@ TEST_F(AudioConfigErrors, NameTheFileAndTheFieldAndLeaveTheConfigAlone) {
         {"bad pulse", "\"_Strength\": 0.6", "\"_Strength\": 1.5", "field _HapticPatterns[1]._Strength",
          "at most 1"},
         {"no pulse", "\"_DurationMs\": 20", "\"_DurationMs\": 0", "field _HapticPatterns[0]._DurationMs",
-         "above 0"},
+         "0 is out of range (1 to 10000)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

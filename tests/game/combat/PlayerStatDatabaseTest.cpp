@@ -32,6 +32,13 @@ TEST(PlayerStatDatabaseTest, BadFilesNameTheFileAndTheFieldAndChangeNothing) {
         {R"({"hp":1,"atk":"x","critRate":1,"critDmg":1,"bagCapacity":20,"moveSpeed":3})", "atk"},
         {R"({"hp":-1,"atk":1,"critRate":1,"critDmg":1,"bagCapacity":20,"moveSpeed":3})", "hp"},
         {R"({"hp":1,"atk":1,"critRate":1,"critDmg":1,"bagCapacity":0,"moveSpeed":3})", "bagCapacity"},
+        {R"({"hp":1,"atk":1,"critRate":1,"critDmg":1,"bagCapacity":100000000,"moveSpeed":3})",
+         "field bagCapacity: 100000000 is out of range (above 0, at most 1000)"},
+        {R"({"hp":1,"atk":1,"critRate":1,"critDmg":1,"bagCapacity":20,"moveSpeed":1e30})",
+         "field moveSpeed: 1e+30 is out of range"},
+        {R"({"hp":1e30,"atk":1,"critRate":1,"critDmg":1,"bagCapacity":20,"moveSpeed":3})", "field hp: 1e+30"},
+        {R"({"hp":1,"atk":1,"critRate":101,"critDmg":1,"bagCapacity":20,"moveSpeed":3})",
+         "field critRate: 101 is out of range (0 to 100)"},
     };
     for (const Case& c : cases) {
         std::ofstream(file) << c.text;

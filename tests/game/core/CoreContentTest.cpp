@@ -141,6 +141,60 @@ TEST_F(BrokenContent, ErrorNamesFileAndField) {
     }
 }
 
+TEST_F(BrokenContent, ANumberOutOfItsRangeIsAnErrorNamingTheFileAndTheField) {
+    const Breakage cases[] = {
+        // Held the loading screen for ever.
+        {"game.json", "\"_TimeLoadingMin\": 3", "\"_TimeLoadingMin\": 1e30",
+         "field _TimeLoadingMin: 1e+30 is out"},
+        {"game.json", "\"_TimeLoadingMin\": 3", "\"_TimeLoadingMin\": -1",
+         "field _TimeLoadingMin: -1 is out"},
+        {"game.json", "\"_ServiceTime\": 0.2", "\"_ServiceTime\": 0", "field _ServiceTime: 0 is out"},
+        {"game.json", "\"_PanelMoveTime\": 0.15", "\"_PanelMoveTime\": 1e300",
+         "field _PanelMoveTime: 1e+300"},
+        {"game.json", "\"_TotalLevel\": 1", "\"_TotalLevel\": 0", "field _TotalLevel: 0 is out"},
+        {"game.json", "\"_ObjMoneyScale\": 0.3696", "\"_ObjMoneyScale\": -1", "field _ObjMoneyScale: -1"},
+        {"levels/level_0.json", "\"_Level\": 0", "\"_Level\": -2147483648",
+         "field _Level: -2147483648 is out"},
+        {"machines/jelly_blender.json", "\"_IngredientsPerProduct\": 3",
+         "\"_IngredientsPerProduct\": 100000000", "field _IngredientsPerProduct: 100000000 is out"},
+        {"machines/jelly_blender.json", "\"_Income\": 5", "\"_Income\": 1e300",
+         "field _ListIncomeUpgrade[0]._Income: 1e+300 is out"},
+        {"machines/jelly_blender.json", "\"_Price\": 60", "\"_Price\": -0.5",
+         "field _ListIncomeUpgrade[1]._Price: -0.5 is neither -1"},
+        {"machines/jelly_blender.json", "\"_Price\": 150", "\"_Price\": -2147483648",
+         "field _ListIncomeUpgrade[0]._Price: -2147483648 is out"},
+        {"machines/jelly_blender.json", "\"_ResourceType\": 1", "\"_ResourceType\": 9",
+         "field _ListIncomeUpgrade[3]._ListReward[0]._ResourceType: 9 is out of range (0 to 5)"},
+        {"machines/jelly_blender.json", "\"_Duration\": 3.0", "\"_Duration\": 1e30",
+         "field _ListProductUpgrade[0]._Duration: 1e+30 is out"},
+        {"machines/jelly_blender.json", "\"_RequiredLevel\": 0", "\"_RequiredLevel\": 2147483647",
+         "field _ListProductUpgrade[0]._Require._RequiredLevel: 2147483647 is out"},
+        {"paydesks/cash_desk.json", "\"_StaffCount\": 2", "\"_StaffCount\": 2147483647",
+         "field _ListStaffUpgrade[2]._StaffCount: 2147483647 is out"},
+        // Read as a 32-bit integer by the staff panel.
+        {"paydesks/cash_desk.json", "\"_Price\": 25", "\"_Price\": 1e12",
+         "field _ListStaffUpgrade[2]._Price: 1000000000000 is out"},
+        {"paydesks/cash_desk.json", "\"_Duration\": 1.2", "\"_Duration\": 0",
+         "field _ListProcessUpgrade[0]._Duration: 0 is out of range (above 0, at most 3600)"},
+    };
+    for (const Breakage& b : cases) {
+        SCOPED_TRACE(std::string(b.file) + ": " + b.to);
+        fs::remove_all(dir_ / "config");
+        fs::copy(ContentDir() / "config", dir_ / "config", fs::copy_options::recursive);
+        Edit(b.file, b.from, b.to);
+        const std::string error = LoadError();
+        const std::string start = (dir_ / "config" / b.file).string() + ": " + b.field;
+        EXPECT_EQ(error.rfind(start, 0), 0u) << error;
+    }
+}
+
+TEST_F(BrokenContent, AMissingFileIsNamedAndSaidToBeMissing) {
+    fs::remove(dir_ / "config" / "machines" / "caramel_blender.json");
+    const std::string error = LoadError();
+    EXPECT_NE(error.find("caramel_blender.json: cannot open: no such file"), std::string::npos) << error;
+    EXPECT_NE(error.find("(named by "), std::string::npos) << error;
+}
+
 TEST_F(BrokenContent, TextThatIsNotJsonNamesTheFile) {
     Edit("paydesks/cash_desk.json", "{", "");
     const std::string error = LoadError();

@@ -123,6 +123,16 @@ TEST(MapGraphTest, ALayoutThatBreaksARouteOrItsFieldsFailsAtLoad) {
         {"an unknown aim", [](MapGraph::Layout& l) { l.Nodes_[1].Navigate_ = "Sideways"; },
          "field _Nodes[1]._Navigate: expected \"Random\" or \"Straight\""},
         {"a bad size", [](MapGraph::Layout& l) { l.Nodes_[2].Size_ = {1}; }, "field _Nodes[2]._Size"},
+        {"a node far out of the world",
+         [](MapGraph::Layout& l) {
+             l.Nodes_[3].Position_ = {0, 2147483647.0f};
+         },
+         "field _Nodes[3]._Position[1]: 2147483648 is out of range (-1000 to 1000)"},
+        {"a patch far larger than the world",
+         [](MapGraph::Layout& l) {
+             l.Nodes_[0].Size_ = {1e30f, 1};
+         },
+         "field _Nodes[0]._Size[0]: 1e+30 is out of range (0 to 2000)"},
         {"an exit elsewhere", [](MapGraph::Layout& l) { l.Exit_ = "D"; },
          "field _Exit: must be the spawn zone"},
         {"no desk", [](MapGraph::Layout& l) { l.DeskWaitingBox_.clear(); },
