@@ -156,8 +156,10 @@ class Builder {
         : world_(world), scene_(scene), layout_(layout), graph_(graph) {
         const std::string dir = (ContentDir() / "anim").string();
         animations_.Load(dir);
-        // The level still builds without one (its figures stand still), but never silently.
         animations_.Require(dir, {"guest", "chef", "money_machine", "popup", "blender"});
+        // A missing or broken clip file is a content error like any other: the error screen
+        // replaces the level at the end of the frame.
+        if (!animations_.Errors().empty()) ShowContentError(world_, animations_.Errors().front());
     }
 
     GameplaySceneObjects Build() {

@@ -136,6 +136,8 @@ INSTANTIATE_TEST_SUITE_P(
         Breakage{"LayoutNotJson",
                  [](const fs::path& c) { WriteText(c / "scenes" / "gameplay.json", "{\"_WorldSize\": ["); },
                  "gameplay.json", "line 1"},
+        Breakage{"MissingAnimation", [](const fs::path& c) { fs::remove(c / "anim" / "chef.json"); },
+                 "chef.json", "missing"},
         Breakage{"MissingNodeGraph",
                  [](const fs::path& c) { fs::remove(c / "scenes" / "gameplay_nodes.json"); },
                  "gameplay_nodes.json", ""}),

@@ -400,7 +400,7 @@ TEST_F(LayoutFileTest, AWrongTypeIsReportedWithTheFileAndTheField) {
     EXPECT_NE(result.error.find("_SpawnTime"), std::string::npos) << result.error;
 }
 
-TEST_F(LayoutFileTest, AMissingAnimationFileIsReportedByNameAndTheLevelStillBuilds) {
+TEST_F(LayoutFileTest, AMissingAnimationFileIsReportedByNameAsAContentFault) {
     dir = std::filesystem::temp_directory_path() /
           ("quill_anim_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
     std::filesystem::create_directories(dir);
@@ -409,8 +409,9 @@ TEST_F(LayoutFileTest, AMissingAnimationFileIsReportedByNameAndTheLevelStillBuil
     SetContentDir(dir);
     Build();
     world.Tick();
-    EXPECT_NE(ProductZoneController::Ins(), nullptr);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, (dir / "anim" / "guest.json").string() + ": missing"), 1);
+    const std::string missing = (dir / "anim" / "guest.json").string() + ": missing";
+    EXPECT_GE(log.Count(engine::LogLevel::Error, missing), 1);
+    EXPECT_EQ(ContentFault::Message().rfind(missing, 0), 0u) << ContentFault::Message();
 }
 
 TEST_F(LayoutFileTest, ABrokenLayoutIsReportedAndTheErrorScreenComesUp) {
