@@ -47,6 +47,10 @@ void Hand(Canvas& c, Vec2 size);
 
 // Monsters.
 void Monster(Canvas& c, Vec2 size, MonsterKind kind, MonsterVariant variant);
+/// A monster's eyes in one mood, to lay over the eyes `Monster` paints (same size and place):
+/// the pair's centre is 16 design pixels above the bottom of a cell 40 high.
+enum class MonsterMood { Idle, Neutral, Stress };
+void MonsterEyes(Canvas& c, Vec2 size, MonsterMood mood);
 
 // Machines, furniture, scenery.
 void Blender(Canvas& c, Vec2 size, Line line);

@@ -1,9 +1,15 @@
 #include "engine/render/SpriteArt.h"
 
+#include <cmath>
+
 namespace engine::art {
 
 namespace {
 constexpr Color kGold = Rgb(0xFFC83D);
+/// Design pixels from the bottom of a monster's cell up to the centre of its eyes.
+constexpr float kEyesAboveBottom = 46;
+/// The same in the cell of the mood eyes (40 high, pivot on the eyes).
+constexpr float kEyeCellEyesAboveBottom = 16;
 
 /// The body of each kind, inside a 120 x 110 box whose bottom is the ground.
 Shape JellyBody(float top) {
@@ -91,7 +97,7 @@ void Monster(Canvas& c, Vec2 size, MonsterKind kind, MonsterVariant variant) {
         case MonsterKind::Caramel: CaramelDetails(c, top, golden); break;
         case MonsterKind::IceCream: IceCreamDetails(c, top, variant != MonsterVariant::Merchant); break;
     }
-    Eyes(c, {60, top + 64}, 30, 7.5f);
+    Eyes(c, {60, size.y - kEyesAboveBottom}, 30, 7.5f);
     Smile(c, {60, top + 78}, 14);
     if (golden) {
         Sparkle(c, {24, top + 40}, 9);
@@ -101,6 +107,44 @@ void Monster(Canvas& c, Vec2 size, MonsterKind kind, MonsterVariant variant) {
     if (variant == MonsterVariant::Merchant) {
         const float crown = kind == MonsterKind::Jelly ? 2.0f : kind == MonsterKind::Caramel ? 20.0f : 16.0f;
         MerchantKit(c, top, crown);
+    }
+}
+
+void MonsterEyes(Canvas& c, Vec2 size, MonsterMood mood) {
+    // Drawn over the pair Monster paints, at the same size: every mood covers it exactly.
+    const Vec2 center{size.x / 2, size.y - kEyeCellEyesAboveBottom};
+    constexpr float kSpacing = 30;
+    constexpr float kSize = 7.5f;
+    const Color dark = Rgb(0x2B1B2E);
+    switch (mood) {
+        case MonsterMood::Idle:
+            // A lowered gaze under heavy lids.
+            Eyes(c, center, kSpacing, kSize, {1.0f, 2.4f});
+            for (float side : {-1.0f, 1.0f}) {
+                const Vec2 eye = center + Vec2{side * kSpacing / 2, 0};
+                c.Fill(Shape::Intersect(Shape::Ellipse(eye, {kSize * 0.86f, kSize * 1.06f}),
+                                        Shape::RoundedRect({eye.x - 8, eye.y - 9, 16, 7.5f}, 0)),
+                       dark);
+                c.Fill(Shape::Capsule(eye + Vec2{-4.5f, -1.6f}, eye + Vec2{4.5f, -1.6f}, 0.9f),
+                       Color::White().WithAlpha(0.55f));
+            }
+            break;
+        case MonsterMood::Neutral:
+            Eyes(c, center, kSpacing, kSize);
+            break;
+        case MonsterMood::Stress:
+            // Angry brows sloping down to the middle and a red vein mark.
+            Eyes(c, center, kSpacing, kSize, {0, -0.8f});
+            for (float side : {-1.0f, 1.0f}) {
+                const Vec2 eye = center + Vec2{side * kSpacing / 2, 0};
+                c.Fill(Shape::Capsule(eye + Vec2{side * 7, -14}, eye + Vec2{-side * 6, -9.5f}, 2.3f), dark);
+            }
+            for (int i = 0; i < 4; ++i) {
+                const float a = 0.785398f + 1.570796f * static_cast<float>(i);
+                const Vec2 dir{std::cos(a), std::sin(a)};
+                c.Fill(Shape::Capsule(Vec2{56, 7} + dir * 1.8f, Vec2{56, 7} + dir * 4.8f, 1.3f), Rgb(0xE8453C));
+            }
+            break;
     }
 }
 

@@ -48,6 +48,10 @@ const Entry kSprites[] = {
     {"Monster_IceCream", {120, 120}, kFeet, [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::IceCream, MonsterVariant::Normal); }},
     {"Monster_IceCream_Golden", {120, 120}, kFeet, [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::IceCream, MonsterVariant::Golden); }},
     {"Monster_IceCream_Merchant", {120, 140}, kFeet, [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::IceCream, MonsterVariant::Merchant); }},
+    // Monster eyes by mood, laid over the monsters' own; the pivot is the pair's centre.
+    {"MonsterEyes_Idle", {64, 40}, {0.5f, 0.4f}, [](Canvas& c, Vec2 s) { art::MonsterEyes(c, s, art::MonsterMood::Idle); }},
+    {"MonsterEyes_Neutral", {64, 40}, {0.5f, 0.4f}, [](Canvas& c, Vec2 s) { art::MonsterEyes(c, s, art::MonsterMood::Neutral); }},
+    {"MonsterEyes_Stress", {64, 40}, {0.5f, 0.4f}, [](Canvas& c, Vec2 s) { art::MonsterEyes(c, s, art::MonsterMood::Stress); }},
     // Machines and furniture.
     {"Blender_1", {130, 170}, {0.5f, 0.05f}, [](Canvas& c, Vec2 s) { art::Blender(c, s, Line::Jelly); }},
     {"Blender_2", {130, 170}, {0.5f, 0.05f}, [](Canvas& c, Vec2 s) { art::Blender(c, s, Line::Caramel); }},
