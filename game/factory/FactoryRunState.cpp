@@ -1,5 +1,6 @@
 #include "game/factory/FactoryRunState.h"
 
+#include "game/combat/CombatManager.h"
 #include "game/combat/PlayerRig.h"
 #include "game/combat/SkillTreeController.h"
 #include "game/combat/SkillTreeUI.h"
@@ -21,6 +22,7 @@ void ResetFactoryRunState() {
     PlayerRig::ResetClassState();
     SkillTreeController::ResetClassState();
     SkillTreeUI::ResetClassState();
+    CombatManager::ResetClassState();
 }
 
 }  // namespace quill::game
