@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/sequence/TimerManager.h"
 #include "engine/sequence/TweenManager.h"
@@ -352,7 +353,10 @@ void Enemy::PlaySound(int clip) {
 }
 
 void Enemy::SetSmoke(bool on) {
-    if (SmokeStress_ && SmokeStress_->ActiveSelf() != on) SmokeStress_->SetActive(on);
+    if (!SmokeStress_ || SmokeStress_->ActiveSelf() == on) return;
+    SmokeStress_->SetActive(on);
+    if (!on) return;
+    if (auto* fx = SmokeStress_->GetComponent<engine::ParticleEmitter>()) fx->Play();
 }
 
 void Enemy::OnDisable() {

@@ -37,8 +37,9 @@ class HealthBar;
 ///
 /// The monster's entity carries a dynamic body with a solid circle (it bumps into fences,
 /// obstacles and trees) and is built by `EnemyRig`. Hits count only while the chef stands in the
-/// monster's zone. Effects are hooks the scene fills: `SmokeStress_` is an entity shown while
-/// stressed, `bloodVfx` is called at death with where and which way the burst goes.
+/// monster's zone. Effects: `SmokeStress_` is an entity shown while stressed (a particle emitter on
+/// it is played when it comes on), `bloodVfx` is called at death with where and which way the
+/// burst goes.
 class Enemy : public engine::Behaviour, public IDamageable {
   public:
     /// Spawns the death burst at `position`, facing along `direction` (from the chef to the monster).

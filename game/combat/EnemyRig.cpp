@@ -1,13 +1,17 @@
 #include "game/combat/EnemyRig.h"
 
+#include <cmath>
 #include <string>
+#include <utility>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Color.h"
 #include "engine/core/Entity.h"
+#include "engine/core/Quat.h"
 #include "engine/core/World.h"
 #include "engine/physics/Body.h"
 #include "engine/physics/CircleCollider.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteAtlas.h"
 #include "engine/render/SpriteRenderer.h"
@@ -32,6 +36,10 @@ constexpr const char* kEyeNames[] = {"Eyes_Idle", "Eyes_Neutral", "Eyes_Stress"}
 constexpr int kBodyOrder = 0;
 constexpr int kEyesOrder = 1;
 constexpr int kBarOrder = 20;
+constexpr int kSmokeOrder = 5;
+/// Half the spread of the blood spray around its direction, degrees.
+constexpr float kBloodSpread = 55;
+constexpr float kRadToDeg = 57.29577951308232f;
 
 Entity& Child(Entity& parent, const char* name, Vec3 local) {
     Entity& child = parent.CreateChild(name);
@@ -87,6 +95,48 @@ void BuildGraphic(Entity& root, Enemy& enemy, const EnemyDatabase& kind, const e
     if (enemy.animator) enemy.animator->SetVisual(&body.GetTransform());
 }
 
+engine::ParticleEmitter& Emitter(Entity& entity, engine::ParticleBurst burst, int order) {
+    auto& emitter = entity.AddComponent<engine::ParticleEmitter>(std::move(burst));
+    emitter.SetSortingOrder(order);
+    return emitter;
+}
+
+void DefaultSmoke(Entity& smoke) {
+    engine::ParticleBurst puffs = engine::ParticleBurst::Plume();
+    puffs.startColor = engine::Color(0.55f, 0.5f, 0.58f, 0.6f);
+    puffs.endColor = engine::Color(0.55f, 0.5f, 0.58f, 0);
+    puffs.startSize = 0.14f;
+    puffs.endSize = 0.4f;
+    Emitter(smoke, puffs, kSmokeOrder);
+}
+
+void DefaultAppear(Entity& appear, int order) {
+    Emitter(appear, engine::ParticleBurst::Sparkle(), order);
+}
+
+/// One spray emitter per zone serves every death there: its particles live in the world, so the
+/// emitter can move on to the next death while the last burst fades.
+Enemy::BloodVfx DefaultBlood(EnemyZone& zone, int order) {
+    Entity& node = Child(zone.GetEntity(), "FxBlood", Vec3::Zero());
+    engine::ParticleBurst spray = engine::ParticleBurst::Spray();
+    spray.capacity = 64;
+    spray.angle = {-kBloodSpread, kBloodSpread};
+    spray.startColor = engine::Color(0.86f, 0.12f, 0.16f);
+    spray.endColor = engine::Color(0.55f, 0.05f, 0.1f, 0);
+    engine::WeakRef<engine::ParticleEmitter> emitter(Emitter(node, spray, order));
+    return [emitter](Vec3 position, Vec3 direction) {
+        engine::ParticleEmitter* fx = emitter.Get();
+        if (!fx) return;
+        engine::Transform& at = fx->GetTransform();
+        at.SetPosition(position + Vec3(0, 0.35f, 0));
+        // Away from the chef: the spray's angles are about the emitter's x axis.
+        const float degrees =
+            direction.xy().SqrLength() > 1e-8f ? std::atan2(direction.y, direction.x) * kRadToDeg : 90;
+        at.SetRotation(engine::Quat::FromZ(degrees));
+        fx->Emit(fx->Burst().count);
+    };
+}
+
 }  // namespace
 
 Entity& EnemyRig::BuildEnemy(engine::World& world, engine::Scene& scene, const EnemyDatabase& kind,
@@ -108,7 +158,11 @@ Entity& EnemyRig::BuildEnemy(engine::World& world, engine::Scene& scene, const E
     const engine::Sprite picture = engine::SpriteAtlas::Default().Find(kind.sprite);
     BuildGraphic(root, enemy, kind, picture);
     Entity& smoke = Child(root, "SmokeStress", Vec3(0, options.BodyHeight, 0));
-    if (options.BuildSmoke) options.BuildSmoke(smoke);
+    if (options.BuildSmoke) {
+        options.BuildSmoke(smoke);
+    } else {
+        DefaultSmoke(smoke);
+    }
     smoke.SetActive(false);
     enemy.SmokeStress_ = &smoke;
     const float top = (1 - picture.pivot.y) * picture.WorldSize().y;
@@ -124,10 +178,16 @@ EnemyZone::EnemyTemplate EnemyRig::Template(Options options) {
 }
 
 void EnemyRig::Arm(EnemyZone& zone, const EnemyKinds& kinds, const Options& options) {
-    zone.SetEnemyKinds(kinds, Template(options));
+    Options armed = options;
+    if (!armed.BloodVfx) armed.BloodVfx = DefaultBlood(zone, options.EffectOrder);
+    zone.SetEnemyKinds(kinds, Template(std::move(armed)));
     if (zone.FxAppear_) return;
     Entity& appear = Child(zone.GetEntity(), "FxAppear", Vec3::Zero());
-    if (options.BuildFxAppear) options.BuildFxAppear(appear);
+    if (options.BuildFxAppear) {
+        options.BuildFxAppear(appear);
+    } else {
+        DefaultAppear(appear, options.EffectOrder);
+    }
     appear.SetActive(false);
     zone.FxAppear_ = &appear;
 }

@@ -44,12 +44,16 @@ class EnemyRig {
         float BarWidth = 0.8f;
         float BarThickness = 0.1f;
         float BarGap = 0.1f;
-        /// Effect hooks until the engine's particles are wired: the death burst (see
-        /// `Enemy::BloodVfx`), and whatever goes on each monster's "SmokeStress" child (shown
-        /// while stressed) and on a zone's "FxAppear" child (replayed where a monster appears).
+        /// The effects: the death burst (see `Enemy::BloodVfx`), and what goes on each monster's
+        /// "SmokeStress" child (shown while stressed) and on a zone's "FxAppear" child (replayed
+        /// where a monster appears; a particle emitter on it is played). Any left empty gets the
+        /// built-in particles: grey puffs, a red spray away from the chef from the zone's
+        /// "FxBlood" child, and a sparkle.
         Enemy::BloodVfx BloodVfx;
         std::function<void(engine::Entity& smoke)> BuildSmoke;
         std::function<void(engine::Entity& appear)> BuildFxAppear;
+        /// Drawing order of the zone's effects (over the monsters and the chef).
+        int EffectOrder = 4600;
     };
 
     /// A monster of `kind` as an inactive root entity "Enemy_<sprite>" of `scene`: a dynamic body

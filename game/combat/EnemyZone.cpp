@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/ParticleEmitter.h"
 #include "game/combat/DropObject.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyBehavior.h"
@@ -201,6 +202,7 @@ void EnemyZone::PlayFxAppear(engine::Vec3 at) {
     // Off and on again: an effect on the entity starts over.
     FxAppear_->SetActive(false);
     FxAppear_->SetActive(true);
+    if (auto* fx = FxAppear_->GetComponent<engine::ParticleEmitter>()) fx->Play();
 }
 
 void EnemyZone::RegisterEnemy(Enemy& enemy) {

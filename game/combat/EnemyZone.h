@@ -78,7 +78,7 @@ class EnemyZone : public engine::Behaviour {
     engine::Entity* MaxPoint_ = nullptr;
     /// Shown while the zone is closed (a shade over its ground); may be null.
     engine::Entity* ObjClosed_ = nullptr;
-    /// Moved to each new monster and switched off and on again, which replays an effect on it;
+    /// Moved to each new monster and switched off and on again, and a particle emitter on it played;
     /// may be null.
     engine::Entity* FxAppear_ = nullptr;
     /// Population the spawn timer keeps up.
@@ -120,8 +120,8 @@ class EnemyZone : public engine::Behaviour {
     /// Gives the zone its three kinds and the template of their objects, and builds the pools.
     /// A zone given kinds before has its old pools' waiting objects destroyed.
     void SetEnemyKinds(const EnemyKinds& kinds, EnemyTemplate prefab);
-    /// A tree of the zone: healed when the chef leaves. `Tree` has `HealingTree()` and derives from
-    /// an engine object (a component); a destroyed tree is skipped.
+    /// A tree of the zone (a `CutController`): healed when the chef leaves. `Tree` has `HealingTree()` and
+    /// derives from an engine object (a component); a destroyed tree is skipped.
     template <class Tree>
     void AddTree(Tree& tree) {
         ListTree_.push_back([ref = engine::WeakRef<Tree>(tree)] {

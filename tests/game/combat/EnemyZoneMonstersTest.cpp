@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "game/combat/CutController.h"
 #include "game/combat/EnemyBehavior.h"
 #include "game/combat/EnemyZone.h"
+#include "game/combat/TreeRig.h"
 #include "tests/game/combat/MonsterFixture.h"
 
 namespace quill {
@@ -134,12 +136,20 @@ TEST_F(EnemyZoneMonstersTest, SpawnedWhileTheChefIsInsideADangerMonsterChasesAnd
     EXPECT_EQ(calm->Target(), nullptr);
 
     // Leaving: the trees heal, the chasers go back to wandering.
+    const TreeRig::Tree tree =
+        TreeRig::Build(W(), W().ActiveScene(), 1, kZoneCentre + engine::Vec3(1.5f, 2, 0), 0);
+    Zone().AddTree(*tree.Cut);
     int healed = 0;
     Zone().AddTreeHealer([&healed] { ++healed; });
-    Zone().AddTreeHealer([&healed] { ++healed; });
+    for (int hit = 0; hit < 3; ++hit) {
+        tree.Cut->TakeDamage(10);
+        TickSeconds(0.06);
+    }
+    ASSERT_EQ(tree.Cut->Hp(), CutController::kMaxHp - 3);
     waiter->TakeDamage(1);
     StepOff();
-    EXPECT_EQ(healed, 2);
+    EXPECT_EQ(tree.Cut->Hp(), CutController::kMaxHp);
+    EXPECT_EQ(healed, 1);
     EXPECT_EQ(chaser->State(), EnemyState::Neutral);
     EXPECT_EQ(chaser->Target(), nullptr);
     EXPECT_EQ(waiter->State(), EnemyState::Neutral);
