@@ -13,6 +13,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/render/SortingOrder.h"
 #include "engine/sequence/TimerManager.h"
 #include "engine/sequence/TweenManager.h"
 #include "game/combat/CameraShake.h"
@@ -32,15 +33,10 @@ namespace quill {
 namespace {
 
 constexpr float kMinDirection = 0.00001f;
+/// Order of a monster standing at height 0.
+constexpr int kOrderBase = 4000;
 /// Seconds of the cross-fade into "Hit".
 constexpr float kHitBlendSeconds = 0.1f;
-
-/// Lower on screen draws in front; clamped so a monster flung far away cannot overflow the order.
-int OrderByHeight(float y) {
-    float scaled = y * 100.0f;
-    if (!std::isfinite(scaled)) scaled = 0;
-    return 4000 - static_cast<int>(std::clamp(scaled, -1e6f, 1e6f));
-}
 
 engine::Vec2 NormalisedOrZero(engine::Vec2 v) {
     const float length = v.Length();
@@ -142,7 +138,8 @@ void Enemy::FixedUpdate() {
     const float speed = state == EnemyState::Stress ? msStress : msNormal;
     if (rb) rb->SetVelocity(moveDir * (speed * slowMultiplier));
     if (!SpriteRenderer_) return;
-    const int order = OrderByHeight(GetTransform().Position().y);
+    // Lower on screen draws in front.
+    const int order = engine::SortingOrder::ByHeight(kOrderBase, GetTransform().Position().y);
     if (sorted_ && order == sortingOrder_) return;
     sorted_ = true;
     sortingOrder_ = order;

@@ -17,11 +17,8 @@ using engine::JsonResult;
 
 namespace {
 
-// Bounds that keep a typo from making a monster unkillable, frozen or gone in a blink.
-constexpr float kMaxHp = 1e9f;
-constexpr float kMaxSeconds = 3600;
-constexpr float kMaxSpeed = 100;
 constexpr int kLineCount = 3;
+using Kind = EnemyDatabase;
 
 // The mapper leaves an absent key as it was, so each field starts at a value no file can hold.
 constexpr float kMissing = std::numeric_limits<float>::quiet_NaN();
@@ -49,16 +46,16 @@ struct KindFile {
     template <class V>
     void Fields(V& v) {
         v("enemyBehaviorType", enemyBehaviorType);
-        v("hp", hp);
-        v("atk", atk);
-        v("duration", duration);
-        v("idleTime", idleTime);
-        v("msNormal", msNormal);
-        v("msStress", msStress);
-        v("atkStageDuration", atkStageDuration);
+        v("hp", hp, Kind::kHitPoints);
+        v("atk", atk, Kind::kAttack);
+        v("duration", duration, Kind::kSeconds);
+        v("idleTime", idleTime, Kind::kSeconds);
+        v("msNormal", msNormal, Kind::kSpeed);
+        v("msStress", msStress, Kind::kSpeed);
+        v("atkStageDuration", atkStageDuration, Kind::kSeconds);
         v("dropAmount", dropAmount);
         v("specialDrop", specialDrop);
-        v("_IngredientID", IngredientID_);
+        v("_IngredientID", IngredientID_, Kind::kLineId);
         v("sprite", sprite);
     }
 };
@@ -129,16 +126,6 @@ JsonResult Convert(std::string_view source, std::string_view kindName, const Kin
     return {};
 }
 
-JsonResult CheckRange(std::string_view source, const std::string& field, float value, bool zeroAllowed,
-                      float max) {
-    if (!std::isfinite(value)) return Fail(source, field, "must be a finite number");
-    if (zeroAllowed ? value < 0 : value <= 0)
-        return Fail(source, field, zeroAllowed ? "must not be negative" : "must be above 0");
-    if (value > max)
-        return Fail(source, field, "must be at most " + std::to_string(static_cast<long long>(max)));
-    return {};
-}
-
 JsonResult CheckSpecialDrops(std::string_view source, const std::string& field, const std::string& text) {
     int total = 0;
     const std::vector<std::string_view> entries = DropStrings::SplitEntries(text);
@@ -169,30 +156,20 @@ fs::path EnemyContent::DefaultZoneFile(int zoneId) {
 
 JsonResult EnemyContent::CheckKind(std::string_view source, std::string_view field,
                                    const EnemyDatabase& kind) {
-    const std::pair<const char*, float> times[] = {{"duration", kind.duration},
-                                                   {"idleTime", kind.idleTime},
-                                                   {"atkStageDuration", kind.atkStageDuration}};
-    const int behavior = static_cast<int>(kind.enemyBehaviorType);
-    if (behavior < 0 || behavior > 2)
-        return Fail(source, Join(field, "enemyBehaviorType"), "must be 0, 1 or 2");
-    if (JsonResult r = CheckRange(source, Join(field, "hp"), kind.hp, false, kMaxHp); !r) return r;
-    if (JsonResult r = CheckRange(source, Join(field, "atk"), kind.atk, true, kMaxHp); !r) return r;
-    for (const auto& [name, seconds] : times) {
-        if (JsonResult r = CheckRange(source, Join(field, name), seconds, false, kMaxSeconds); !r) return r;
+    if (JsonResult ranges = engine::Json::CheckRanges(kind); !ranges) {
+        // The check names the field from the kind itself: put the kind's own name before it.
+        constexpr std::string_view kField = "field ";
+        std::string error = ranges.error;
+        if (!field.empty() && error.rfind(kField, 0) == 0)
+            error.insert(kField.size(), std::string(field) + ".");
+        return {false, std::string(source) + ": " + error};
     }
-    if (JsonResult r = CheckRange(source, Join(field, "msNormal"), kind.msNormal, false, kMaxSpeed); !r)
-        return r;
-    if (JsonResult r = CheckRange(source, Join(field, "msStress"), kind.msStress, false, kMaxSpeed); !r)
-        return r;
     int min = 0;
     int max = 0;
     std::string error;
     if (!DropStrings::ParseDropAmount(kind.dropAmount, min, max, error))
         return Fail(source, Join(field, "dropAmount"), error);
     if (JsonResult r = CheckSpecialDrops(source, Join(field, "specialDrop"), kind.specialDrop); !r) return r;
-    if (kind.IngredientID_ < 1 || kind.IngredientID_ > kLineCount)
-        return Fail(source, Join(field, "_IngredientID"),
-                    std::to_string(kind.IngredientID_) + " is not a line id (1, 2 or 3)");
     if (kind.sprite.empty()) return Fail(source, Join(field, "sprite"), "missing sprite id");
     if (engine::SpriteAtlas::IdOf(kind.sprite) < 0)
         return Fail(source, Join(field, "sprite"), "\"" + kind.sprite + "\" is not a sprite of the atlas");

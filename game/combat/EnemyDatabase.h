@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/storage/Json.h"
+#include "game/core/ContentRange.h"
 #include "game/core/GameEnum.h"
 
 namespace quill {
@@ -32,6 +34,32 @@ struct EnemyDatabase {
     std::string sprite = "Monster_Jelly";
 
     int IngredientID() const { return IngredientID_; }
+
+    // The ranges content is held to (bounds that keep a typo from making a monster unkillable,
+    // frozen or gone in a blink).
+    static constexpr engine::JsonRange kBehaviorType = engine::JsonRange::Between(0, 2);
+    static constexpr engine::JsonRange kHitPoints = engine::JsonRange::Above(0, 1e9);
+    static constexpr engine::JsonRange kAttack = engine::JsonRange::Between(0, 1e9);
+    static constexpr engine::JsonRange kSeconds = ContentRange::kSeconds;
+    static constexpr engine::JsonRange kSpeed = engine::JsonRange::Above(0, 100);
+    static constexpr engine::JsonRange kLineId = engine::JsonRange::Between(1, 3);
+
+    /// The record with its ranges, for `engine::Json::CheckRanges` (the behaviour as its number).
+    template <class V>
+    void Fields(V& v) {
+        v("enemyBehaviorType", enemyBehaviorType, kBehaviorType);
+        v("hp", hp, kHitPoints);
+        v("atk", atk, kAttack);
+        v("duration", duration, kSeconds);
+        v("idleTime", idleTime, kSeconds);
+        v("msNormal", msNormal, kSpeed);
+        v("msStress", msStress, kSpeed);
+        v("atkStageDuration", atkStageDuration, kSeconds);
+        v("dropAmount", dropAmount);
+        v("specialDrop", specialDrop);
+        v("_IngredientID", IngredientID_, kLineId);
+        v("sprite", sprite);
+    }
 };
 
 /// A monster zone's three kinds: the population it keeps up and the two rare ones.

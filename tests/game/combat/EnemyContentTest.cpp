@@ -67,13 +67,14 @@ TEST_P(EnemyContentErrors, NameTheFileAndTheField) {
 INSTANTIATE_TEST_SUITE_P(
     Fields, EnemyContentErrors,
     ::testing::Values(
-        BadField{"\"hp\": 300", "\"hp\": 0", "field normal.hp: must be above 0"},
+        BadField{"\"hp\": 300", "\"hp\": 0", "field normal.hp: 0 is out of range (above 0"},
         BadField{"\"hp\": 300", "\"hp\": \"lots\"", "field normal.hp: expected number"},
-        BadField{"\"hp\": 900", "\"hp\": 1e300", "field golden.hp: number out of range"},
-        BadField{"\"atk\": 5,", "\"atk\": -1,", "field normal.atk: must not be negative"},
-        BadField{"\"duration\": 2.5", "\"duration\": 0", "field normal.duration: must be above 0"},
-        BadField{"\"idleTime\": 1.2", "\"idleTime\": 99999", "field normal.idleTime: must be at most 3600"},
-        BadField{"\"msNormal\": 1.1", "\"msNormal\": -2", "field normal.msNormal: must be above 0"},
+        BadField{"\"hp\": 900", "\"hp\": 1e300", "field golden.hp: 1e+300 is out of range"},
+        BadField{"\"atk\": 5,", "\"atk\": -1,", "field normal.atk: -1 is out of range (0 to"},
+        BadField{"\"duration\": 2.5", "\"duration\": 0", "field normal.duration: 0 is out of range"},
+        BadField{"\"idleTime\": 1.2", "\"idleTime\": 99999",
+                 "field normal.idleTime: 99999 is out of range (above 0, at most 3600)"},
+        BadField{"\"msNormal\": 1.1", "\"msNormal\": -2", "field normal.msNormal: -2 is out of range"},
         BadField{"\"msNormal\": 1.1, ", "", "field normal.msNormal: missing"},
         BadField{"\"atkStageDuration\": 0.5", "\"atkStageDuration\": 0", "field normal.atkStageDuration"},
         BadField{"\"Neutral\"", "\"Angry\"", "field normal.enemyBehaviorType: \"Angry\" is not"},
@@ -89,11 +90,23 @@ INSTANTIATE_TEST_SUITE_P(
                  "field normal.specialDrop[0]: rate 101 is above 100"},
         BadField{"BuffAtk_20_15,", "BuffAtk_20_85,", "field golden.specialDrop: the rates add up to 110"},
         BadField{"\"_IngredientID\": 1", "\"_IngredientID\": 4",
-                 "field normal._IngredientID: 4 is not a line id"},
+                 "field normal._IngredientID: 4 is out of range (1 to 3)"},
         BadField{"\"Monster_Jelly\"", "\"Monster_Nope\"",
                  "field normal.sprite: \"Monster_Nope\" is not a sprite"},
         BadField{"\"merchant\"", "\"trader\"", "field merchant: missing"},
         BadField{"{", "{{", "jelly.json: line 1"}));
+
+TEST(EnemyContent, AKindMadeInCodeIsHeldToTheSameRanges) {
+    EnemyDatabase kind;
+    EXPECT_TRUE(EnemyContent::CheckKind("code", "normal", kind).ok);
+    kind.msStress = 0;
+    EXPECT_EQ(EnemyContent::CheckKind("code", "normal", kind).error,
+              "code: field normal.msStress: 0 is out of range (above 0, at most 100)");
+    kind.msStress = 4;
+    kind.enemyBehaviorType = static_cast<EnemyBehaviorType>(7);
+    EXPECT_NE(EnemyContent::CheckKind("code", "golden", kind).error.find("field golden.enemyBehaviorType"),
+              std::string::npos);
+}
 
 TEST(EnemyContent, AMissingFileIsNamed) {
     EnemyKinds kinds;
