@@ -1,6 +1,5 @@
 #include "game/combat/Enemy.h"
 
-#include <algorithm>
 #include <any>
 #include <cmath>
 
