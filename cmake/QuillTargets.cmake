@@ -29,6 +29,7 @@ function(quill_test name)
   endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE quill_test_support ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_precompile_headers(${name} REUSE_FROM quill_test_support)
   quill_warnings(${name})
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
