@@ -44,7 +44,7 @@ double FunctionalAreaConfig::CurrentIncome(const LevelUpgradeData& r) const {
 }
 
 double FunctionalAreaConfig::NextIncome(const LevelUpgradeData& r) const {
-    return track::At(ListIncomeUpgrade_, IncomeLevel(r) + 1).Income_;
+    return track::NextRow(ListIncomeUpgrade_, IncomeLevel(r)).Income_;
 }
 
 double FunctionalAreaConfig::CurrentIncomePrice(const LevelUpgradeData& r) const {
@@ -60,7 +60,7 @@ float FunctionalAreaConfig::CurrentDuration(const LevelUpgradeData& r) const {
 }
 
 float FunctionalAreaConfig::NextDuration(const LevelUpgradeData& r) const {
-    return track::At(ListProductUpgrade_, DurationLevel(r) + 1).Duration_;
+    return track::NextRow(ListProductUpgrade_, DurationLevel(r)).Duration_;
 }
 
 double FunctionalAreaConfig::CurrentDurationPrice(const LevelUpgradeData& r) const {
