@@ -64,6 +64,9 @@ void CheckRoundTrip() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static Hub* hub = new Hub;  // kept to the end of the process, as the game's hub is
+    // A fresh store for each start: damaged records are kept aside under keys of their own, and
+    // millions of them would pile up in one store.
+    hub->world.Service<PreferenceService>().Install(engine::Preferences::InMemory());
     engine::Preferences& prefs = PreferenceService::Of(hub->world);
     prefs.SetString(Constant::Pre_PlayerData, std::string(fuzz::AsText(data, size)));
     GM::DataManager().LoadLocalData();
