@@ -1,6 +1,7 @@
 #include "game/core/FunctionalAreaConfig.h"
 
 #include <cassert>
+#include <limits>
 
 #include "game/core/LevelUpgradeData.h"
 #include "game/core/PlayerData.h"
@@ -18,8 +19,15 @@ int EntryOf(const std::vector<int>& levels, int index) {
 }  // namespace
 
 int FunctionalAreaConfig::MachineIndex() const {
+    // An id too large for an int (or not digits) is no line's: it reads as the largest index,
+    // which the load's check of the line id then names, instead of overflowing.
+    constexpr int kLargest = std::numeric_limits<int>::max();
     int id = 0;
-    for (char c : ID_) id = id * 10 + (c - '0');
+    for (char c : ID_) {
+        const int digit = c - '0';
+        if (digit < 0 || digit > 9 || id > (kLargest - digit) / 10) return kLargest - 1;
+        id = id * 10 + digit;
+    }
     return id - 1;
 }
 
@@ -44,7 +52,7 @@ double FunctionalAreaConfig::CurrentIncome(const LevelUpgradeData& r) const {
 }
 
 double FunctionalAreaConfig::NextIncome(const LevelUpgradeData& r) const {
-    return track::At(ListIncomeUpgrade_, IncomeLevel(r) + 1).Income_;
+    return track::NextRow(ListIncomeUpgrade_, IncomeLevel(r)).Income_;
 }
 
 double FunctionalAreaConfig::CurrentIncomePrice(const LevelUpgradeData& r) const {
@@ -60,7 +68,7 @@ float FunctionalAreaConfig::CurrentDuration(const LevelUpgradeData& r) const {
 }
 
 float FunctionalAreaConfig::NextDuration(const LevelUpgradeData& r) const {
-    return track::At(ListProductUpgrade_, DurationLevel(r) + 1).Duration_;
+    return track::NextRow(ListProductUpgrade_, DurationLevel(r)).Duration_;
 }
 
 double FunctionalAreaConfig::CurrentDurationPrice(const LevelUpgradeData& r) const {

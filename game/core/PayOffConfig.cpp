@@ -15,7 +15,7 @@ float PayOffConfig::CurrentProcessDuration(const LevelUpgradeData& r) const {
 }
 
 float PayOffConfig::NextProcessDuration(const LevelUpgradeData& r) const {
-    return track::At(ListProcessUpgrade_, r.PayOffDurationLevel_ + 1).Duration_;
+    return track::NextRow(ListProcessUpgrade_, r.PayOffDurationLevel_).Duration_;
 }
 
 double PayOffConfig::UpProcessDurationPrice(const LevelUpgradeData& r) const {
@@ -31,7 +31,7 @@ int PayOffConfig::CurrentStaffCount(const LevelUpgradeData& r) const {
 }
 
 int PayOffConfig::NextStaffCount(const LevelUpgradeData& r) const {
-    return track::At(ListStaffUpgrade_, r.PayOffStaffLevel_ + 1).StaffCount_;
+    return track::NextRow(ListStaffUpgrade_, r.PayOffStaffLevel_).StaffCount_;
 }
 
 int PayOffConfig::UpStaffCountPrice(const LevelUpgradeData& r) const {

@@ -16,9 +16,17 @@ const Row& At(const std::vector<Row>& rows, int level) {
     return rows[level > last ? last : level];
 }
 
+/// The row after `level`: the last row once `level` is at or past the end. Written so that no
+/// level a save can hold (up to the largest int) overflows.
+template <class Row>
+const Row& NextRow(const std::vector<Row>& rows, int level) {
+    const int last = static_cast<int>(rows.size()) - 1;
+    return At(rows, level < last ? level + 1 : last);
+}
+
 template <class Row>
 bool HasNext(const std::vector<Row>& rows, int level) {
-    return level + 1 >= 0 && level + 1 < static_cast<int>(rows.size());
+    return level >= -1 && level < static_cast<int>(rows.size()) - 1;
 }
 
 template <class Row>
