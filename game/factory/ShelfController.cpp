@@ -95,7 +95,24 @@ int ShelfController::VisibleCount() const {
 }
 
 void ShelfController::Resync() {
-    if (ServicAbleAmount_ <= 0) ServicAbleAmount_ = VisibleCount();
+    if (ServicAbleAmount_ > 0) return;
+    ServicAbleAmount_ = VisibleCount();
+    counted_.clear();
+    if (!ItemGroup_) return;
+    const engine::Transform& group = ItemGroup_->GetTransform();
+    for (int i = 0; i < group.ChildCount(); ++i) counted_.emplace_back(&group.GetChild(i)->GetEntity());
+}
+
+bool ShelfController::IsCounted(const engine::Entity* product) const {
+    return std::any_of(
+        counted_.begin(), counted_.end(),
+        [product](const engine::WeakRef<engine::Entity>& held) { return held.Get() == product; });
+}
+
+void ShelfController::Uncount(const engine::Entity* product) {
+    std::erase_if(counted_, [product](const engine::WeakRef<engine::Entity>& held) {
+        return !held.Get() || held.Get() == product;
+    });
 }
 
 // --- Thought bubble ------------------------------------------------------------------------
@@ -178,6 +195,8 @@ void ShelfController::AddProductToShelf(engine::Entity* Product) {
     if (render) render->SetSprite(SpriteConfig::GetProductSprite(ProductionID_));
     Product->GetTransform().SetParent(&ItemGroup_->GetTransform(), true);
     SetScale(*Product, Scale0_);
+    // A pooled object may have been counted here before.
+    Uncount(Product);
 
     const int n = VisibleCount();
     const bool shown = n <= kMaxShownProducts;
@@ -191,13 +210,14 @@ void ShelfController::AddProductToShelf(engine::Entity* Product) {
         [self, item, shown] {
             ShelfController* shelf = self.Get();
             if (!shelf) return;
-            shelf->OnProductArrived();
+            shelf->OnProductArrived(item.Get());
             if (shown) return;
             // The shelf shows 36; the rest are counted only. One served in flight is the guest's.
             engine::Tweens(shelf->GetWorld()).DelayedCall(kHiddenProductRelease, [self, item] {
                 ShelfController* owner = self.Get();
                 engine::Entity* p = item.Get();
                 if (owner && p && p->Parent() == owner->ItemGroup_) {
+                    owner->Uncount(p);
                     p->GetTransform().SetParent(nullptr);
                     ProductZoneController::DespawnProduct(p);
                 }
@@ -207,7 +227,11 @@ void ShelfController::AddProductToShelf(engine::Entity* Product) {
     if (QueueCount() == 0) Amount_ += 1;
 }
 
-void ShelfController::OnProductArrived() {
+void ShelfController::OnProductArrived(engine::Entity* product) {
+    // One handed to a guest on its way in, or counted by a resync while it flew, adds nothing:
+    // counted twice, the shelf would wait for products it does not have.
+    if (!product || product->Parent() != ItemGroup_ || IsCounted(product)) return;
+    counted_.emplace_back(product);
     ServicAbleAmount_ += 1;
     if (TxtAmount_) TxtAmount_->SetText(std::to_string(ServicAbleAmount_));
     GM::PlaySoundOneShot(GameEnum::UISoundType::PopSound);
@@ -239,7 +263,8 @@ void ShelfController::FinishService() {
         TutorialController::LockNavigation_ = false;
         if (engine::Entity* hand = tutorial->ObjHand()) hand->SetActive(false);
     }
-    HandOverToGuest(*guest, fromHidden);
+    // The top product still flying in was never counted: the count stays for the ones landed.
+    if (!HandOverToGuest(*guest, fromHidden)) ServicAbleAmount_ += 1;
 
     if (guest->ReduceRequireAmount() <= 0) {
         guest->SetPay(DataManager::CurrentLeveConfig().Machine(ProductionID_).CurrentIncome());
@@ -252,19 +277,22 @@ void ShelfController::FinishService() {
     }
 }
 
-void ShelfController::HandOverToGuest(GuestController& guest, bool fromHidden) {
+bool ShelfController::HandOverToGuest(GuestController& guest, bool fromHidden) {
     engine::Entity* root = guest.GetEmptyRoot();
     engine::Transform& group = ItemGroup_->GetTransform();
     engine::Entity* product = nullptr;
+    bool counted = true;
     if (!fromHidden) {
         product = &group.GetChild(group.ChildCount() - 1)->GetEntity();
+        counted = IsCounted(product);
+        Uncount(product);
         SetScale(*product, Scale0_);
         product->GetTransform().SetParent(&root->GetTransform(), true);
         if (TxtAmount_) TxtAmount_->SetText(std::to_string(VisibleCount()));
     } else {
         const engine::Vec3 from = group.GetChild(0)->Position();
         product = ProductZoneController::SpawnProduct();
-        if (!product) return;
+        if (!product) return true;
         product->GetTransform().SetParent(&root->GetTransform(), true);
         SetScale(*product, kGuestProductScale);
         product->GetTransform().SetPosition(from);
@@ -285,6 +313,7 @@ void ShelfController::HandOverToGuest(GuestController& guest, bool fromHidden) {
             p->GetTransform().SetLocalPosition(engine::Vec3());
             SetTrail(*p, false);
         });
+    return counted;
 }
 
 // --- Editor tools --------------------------------------------------------------------------

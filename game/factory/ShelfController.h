@@ -108,14 +108,24 @@ class ShelfController : public FunctionalAreaController {
     void OnTriggerExit(engine::Collider& other) override;
 
   private:
-    /// `ServicAbleAmount_` that has fallen to 0 or below is reset to the visible count.
+    /// `ServicAbleAmount_` that has fallen to 0 or below is reset to the visible count, those
+    /// still flying in included.
     void Resync();
     void ShowToast();
-    void HandOverToGuest(GuestController& guest, bool fromHidden);
-    void OnProductArrived();
+    /// Hands the top product (or a new one for a hidden product) to `guest`; false when the top
+    /// product was not counted yet (still flying in), so that the count of the others stays.
+    bool HandOverToGuest(GuestController& guest, bool fromHidden);
+    /// A product has landed on the shelf: counted unless already counted or no longer on it.
+    void OnProductArrived(engine::Entity* product);
     int VisibleCount() const;
+    bool IsCounted(const engine::Entity* product) const;
+    void Uncount(const engine::Entity* product);
 
     std::vector<engine::WeakRef<GuestController>> ListGuestWaiting_;
+    /// The products on the shelf that `ServicAbleAmount_` holds: each is counted once, whether
+    /// by its landing or by a resync while it flew in, and a product handed out in flight costs
+    /// the count nothing.
+    std::vector<engine::WeakRef<engine::Entity>> counted_;
     engine::WeakRef<ChefController> CurrentChef_;
     int Amount_ = 0;
     int ServicAbleAmount_ = 0;

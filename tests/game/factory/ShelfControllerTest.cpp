@@ -143,6 +143,28 @@ TEST_F(ShelfTest, ServableCountAtZeroIsResetToTheVisibleProductsAtAGuestArrival)
     EXPECT_EQ(shelf.GetServicableAmount(), 3);
 }
 
+// Counted by the resync at the guest's arrival while they flew in, the products are not counted
+// again when they land: the guest gets all three, and the shelf is left empty, not owing three
+// it does not have to the guests after it.
+TEST_F(ShelfTest, ProductsLandingAfterAResyncAreCountedOnce) {
+    StockShelf(shelf, 3);
+    shelf.SetGuestOnComing(2);
+    GuestController& first = Queue(3);
+    ASSERT_EQ(shelf.GetServicableAmount(), 3);
+    ASSERT_TRUE(world.TickUntil([&] { return Held(first) == 3; }, 400));
+    TickSeconds(GameConfig::ProductionMotionTime() + 0.15);  // every flight over
+    EXPECT_EQ(shelf.GetServicableAmount(), 0) << "the landings added nothing to what the resync counted";
+    EXPECT_EQ(Shown(), 0);
+
+    // The next guest waits for the next product, which it then gets at once.
+    GuestController& second = Queue(1);
+    TickSeconds(2 * GameConfig::ServiceTime());
+    EXPECT_EQ(Held(second), 0);
+    Stock(1);
+    ASSERT_TRUE(world.TickUntil([&] { return Held(second) == 1; }, 400));
+    EXPECT_EQ(shelf.GetServicableAmount(), 0);
+}
+
 TEST_F(ShelfTest, ServableCountAtZeroIsResetAtTheBubbleTick) {
     engine::Entity& other = AddShelf(1, {10, 0, 0}).GetEntity();
     auto& second = *other.GetComponent<ShelfController>();
