@@ -60,6 +60,10 @@ void Till(Canvas& c, Vec2 size);
 void Tree(Canvas& c, Vec2 size, int stage);
 void Fence(Canvas& c, Vec2 size);
 void FencePost(Canvas& c, Vec2 size);
+/// A fence running up the screen: a post with the rail down to the next post below it.
+void FenceSide(Canvas& c, Vec2 size);
+void Rock(Canvas& c, Vec2 size);
+void Bush(Canvas& c, Vec2 size);
 enum class PadKind { Ingredient, Product, Upgrade, Unlock };
 void Pad(Canvas& c, Vec2 size, PadKind kind);
 void TileFloor(Canvas& c, Vec2 size);

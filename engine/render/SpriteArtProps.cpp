@@ -130,6 +130,44 @@ void FencePost(Canvas& c, Vec2 size) {
          Shade(kWood, -0.1f), 2.5f);
 }
 
+void FenceSide(Canvas& c, Vec2 size) {
+    // A fence running up the screen: this post and the rail down to the next post below it, which
+    // is drawn in front and hides the rail's end.
+    const float cx = size.x / 2;
+    Body(c, Shape::RoundedRect({cx - 5, 22, 10, size.y - 36}, 3), kWood, 2.5f, false);
+    FencePost(c, {size.x, 60});
+}
+
+void Rock(Canvas& c, Vec2 size) {
+    const Color stone = Rgb(0x9AA3AD);
+    const float ground = size.y - 6;
+    DropShadow(c, {size.x / 2, ground}, {size.x * 0.46f, 9});
+    // Grown by the rounding, the outline reaches 6 pixels past these corners.
+    Shape rock = Shape::Polygon({{14, ground - 6}, {10, ground - 24}, {22, ground - 44}, {42, ground - 54},
+                                 {size.x - 28, ground - 48}, {size.x - 12, ground - 26}, {size.x - 14, ground - 6}})
+                     .Rounded(6);
+    Body(c, rock, stone, 3.0f);
+    c.Fill(Shape::Intersect(rock, Shape::Circle({size.x * 0.72f, ground + 6}, size.x * 0.42f)), Shade(stone, -0.3f).WithAlpha(0.55f));
+    c.Stroke(Shape::Polygon({{size.x * 0.48f, ground - 50}, {size.x * 0.55f, ground - 30}, {size.x * 0.5f, ground - 18}}), 2.0f, Shade(stone, -0.35f));
+}
+
+void Bush(Canvas& c, Vec2 size) {
+    const float ground = size.y - 6;
+    const float cx = size.x / 2;
+    DropShadow(c, {cx, ground}, {size.x * 0.44f, 10});
+    const float r = size.y * 0.3f;
+    Shape bush = Shape::Circle({cx, ground - r * 1.55f}, r);
+    bush = Shape::Union(bush, Shape::Circle({cx - r * 0.95f, ground - r * 0.95f}, r * 0.85f));
+    bush = Shape::Union(bush, Shape::Circle({cx + r * 0.95f, ground - r * 0.95f}, r * 0.85f));
+    bush = Shape::Union(bush, Shape::RoundedRect({cx - r * 1.6f, ground - r * 1.0f, r * 3.2f, r * 1.0f}, r * 0.45f));
+    const Color leaf = Shade(kLeaf, -0.08f);
+    Body(c, bush, leaf, 3.5f);
+    c.Fill(Shape::Intersect(bush, Shape::Circle({cx + r * 0.6f, ground + r * 0.2f}, r * 1.4f)), Shade(leaf, -0.25f).WithAlpha(0.6f));
+    for (Vec2 p : {Vec2{cx - r * 0.9f, ground - r * 1.05f}, Vec2{cx + r * 0.35f, ground - r * 1.75f}, Vec2{cx + r * 1.05f, ground - r * 0.8f}}) {
+        c.Fill(Shape::Circle(p, 4.5f), Rgb(0x8E5BD6));
+    }
+}
+
 void Pad(Canvas& c, Vec2 size, PadKind kind) {
     const Color colors[] = {Rgb(0x4CB25F), Rgb(0x3B8FE0), Rgb(0x9B59B6), Rgb(0xF0B429)};
     const Color base = colors[static_cast<int>(kind)];

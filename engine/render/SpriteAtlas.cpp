@@ -81,6 +81,10 @@ const Entry kSprites[] = {
     {"Tree_2", {140, 180}, {0.5f, 0.06f}, [](Canvas& c, Vec2 s) { art::Tree(c, s, 2); }},
     {"Fence", {100, 60}, {0.5f, 0.1f}, art::Fence},
     {"Fence_Post", {24, 60}, {0.5f, 0.1f}, art::FencePost},
+    // Posts 0.5 units apart: the post's foot 54 pixels down a 110-pixel cell.
+    {"Fence_Side", {24, 110}, {0.5f, 0.51f}, art::FenceSide},
+    {"Rock", {100, 72}, {0.5f, 0.1f}, art::Rock},
+    {"Bush", {120, 90}, {0.5f, 0.08f}, art::Bush},
     {"Pad_Ingredient", {120, 120}, kCenter, [](Canvas& c, Vec2 s) { art::Pad(c, s, PadKind::Ingredient); }},
     {"Pad_Product", {120, 120}, kCenter, [](Canvas& c, Vec2 s) { art::Pad(c, s, PadKind::Product); }},
     {"Pad_Upgrade", {120, 120}, kCenter, [](Canvas& c, Vec2 s) { art::Pad(c, s, PadKind::Upgrade); }},

@@ -19,7 +19,7 @@ const char* const kRequiredNames[] = {
     "Ingredient_1", "Ingredient_2", "Ingredient_3", "Product_1", "Product_2", "Product_3",
     "Money", "Money_Pile", "Diamond", "Drop_Money", "Drop_Diamond",
     "Pile_Ingredient_1", "Pile_Ingredient_2", "Pile_Ingredient_3",
-    "Tree_0", "Tree_1", "Tree_2", "Fence", "Fence_Post",
+    "Tree_0", "Tree_1", "Tree_2", "Fence", "Fence_Post", "Fence_Side", "Rock", "Bush",
     "Pad_Ingredient", "Pad_Product", "Pad_Upgrade", "Pad_Unlock",
     "Lock", "Star", "Hand", "Joystick_Base", "Joystick_Knob", "White_Square", "White_Circle",
     "SpriteAsset_0", "SpriteAsset_1", "SpriteAsset_2", "SpriteAsset_3", "SpriteAsset_4", "SpriteAsset_5",
