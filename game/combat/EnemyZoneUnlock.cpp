@@ -151,6 +151,7 @@ void EnemyZoneUnlock::SetZoneOpen(bool open) {
 void EnemyZoneUnlock::FinishUnlock() {
     SetZoneOpen(true);
     ProductZoneController::FixLoopAction_.Remove(*this, &EnemyZoneUnlock::StayAreaSequence);
+    PlayRipple();
     TutorialController* tutorial = LevelTutorial();
     const bool tutorialStep = IsTutorial_ && PlayerData::OnTutorial() == 0 && tutorial &&
                               tutorial->CurrentStep() == kTutorialUnlockStep;

@@ -150,6 +150,7 @@ void BlenderUnlockZone::FinishUnlock() {
     SetMachineShown(true);
     MainBlender_->DoActivateZone();
     ProductZoneController::FixLoopAction_.Remove(*this, &BlenderUnlockZone::StayAreaSequence);
+    PlayRipple();
     GM::DoTracking("UNLOCK_MACHINE", {AnalyticsParam::Text("machine", MachineEventName(line))});
     TutorialController* tutorial = ProductZoneController::TutorialController();
     const bool tutorialStep = IsTutorial_ && PlayerData::OnTutorial() == 0 && tutorial &&

@@ -13,6 +13,7 @@
 #include "game/factory/ProductMotionController.h"
 #include "game/factory/ProductZoneController.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/RippleEffect2.h"
 
 namespace quill {
 
@@ -47,8 +48,8 @@ void UnlockPad::CheckTutorialStep() {
                              return;
                          }
                          TutorialController* tutorial = LevelTutorial();
-                         if (pad->IsTutorial_ && tutorial && tutorial->CurrentStep() == pad->TutorialUnlockStep() &&
-                             pad->Collider_) {
+                         if (pad->IsTutorial_ && tutorial &&
+                             tutorial->CurrentStep() == pad->TutorialUnlockStep() && pad->Collider_) {
                              pad->Collider_->SetEnabled(true);
                          }
                          pad->CheckTutorialStep();
@@ -119,6 +120,11 @@ void UnlockPad::AdvanceTutorialAfter(TutorialController& tutorial, float delaySe
                          if (TutorialController* t = target.Get()) t->NextStep();
                      })
         .SetLink(tutorial);
+}
+
+void UnlockPad::PlayRipple() const {
+    RippleEffect2* ripple = ProductZoneController::Ins() ? ProductZoneController::RippleEffect() : nullptr;
+    if (ripple) ripple->SetPosition(GetTransform().Position());
 }
 
 }  // namespace quill

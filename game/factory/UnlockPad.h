@@ -62,6 +62,8 @@ class UnlockPad : public engine::Behaviour {
     /// The tutorial's next step moves the camera: camera and joystick stay locked until the
     /// tutorial moves on, `delaySeconds` of real time from now.
     void AdvanceTutorialAfter(TutorialController& tutorial, float delaySeconds);
+    /// The level's ripple plays at the pad: what it kept closed has opened.
+    void PlayRipple() const;
 
     engine::WeakRef<ChefController> CurrentChef_;
     float TimeCount_ = 0;

@@ -5,10 +5,13 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/render/ParticleEmitter.h"
+
 #include "game/combat/CameraFollow2D.h"
 #include "game/combat/VitualJoystick.h"
 #include "game/core/Constant.h"
 #include "game/core/SilentAudioService.h"
+#include "game/ui/RippleEffect2.h"
 #include "tests/game/combat/FarmZoneFixture.h"
 
 namespace quill {
@@ -36,6 +39,8 @@ TEST_F(EnemyZoneUnlockTest, PaysFifteenInstalmentsOfAHundredThenOpensTheZone) {
     EXPECT_FALSE(Zone().OnActive());
     EXPECT_EQ(Pad().TxtUnlockPrice_->Text(), PriceText(1500));
     PlayerData::SetMoney(3000);
+    RippleEffect2& ripple = RippleEffect2::Build(W(), W().ActiveScene(), 0);
+    zone->RippleEffect_ = &ripple;
 
     // 0.05 s in 0.02 s steps: one instalment every third step, each flying a money object.
     StepOn(PadEntity());
@@ -56,8 +61,14 @@ TEST_F(EnemyZoneUnlockTest, PaysFifteenInstalmentsOfAHundredThenOpensTheZone) {
             EXPECT_EQ(Pad().TxtUnlockPrice_->Text(), PriceText(1400));
             EXPECT_EQ(zone->PoolMoneyObj().CountActive(), 1u);
         }
+        if (instalments < 15) {
+            EXPECT_EQ(ripple.Plays(), 0) << "the ripple waits for the last instalment";
+        }
     }
     EXPECT_EQ(instalments, 15);
+    EXPECT_EQ(ripple.Plays(), 1);
+    EXPECT_EQ(ripple.GetTransform().Position(), kPadAt) << "it plays where the pad was";
+    EXPECT_GT(ripple.Emitter_->LiveCount(), 0);
     EXPECT_EQ(PopSounds(), 15);
     EXPECT_DOUBLE_EQ(PlayerData::Money(), 1500);
     EXPECT_TRUE(Zone().OnActive());

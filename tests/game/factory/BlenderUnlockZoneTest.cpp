@@ -5,11 +5,14 @@
 #include <string>
 #include <variant>
 
+#include "engine/render/ParticleEmitter.h"
+
 #include "game/combat/CameraFollow2D.h"
 #include "game/combat/VitualJoystick.h"
 #include "game/core/FunctionalAreaConfig.h"
 #include "game/core/LevelUpgradeData.h"
 #include "game/core/StaticFunction.h"
+#include "game/ui/RippleEffect2.h"
 #include "tests/game/factory/FactoryAreaFixture.h"
 
 namespace quill {
@@ -59,6 +62,8 @@ TEST_F(UnlockZoneTest, PaysFifteenInstalmentsThenOpensTheMachine) {
     EXPECT_FALSE(machine->GetEntity().ActiveSelf());
     EXPECT_FALSE(shelf->GetEntity().ActiveSelf());
     PlayerData::SetMoney(price * 3);
+    RippleEffect2& ripple = RippleEffect2::Build(W(), W().ActiveScene(), 0);
+    this->zone->RippleEffect_ = &ripple;
 
     // 0.05 s in 0.02 s steps: one instalment every third step.
     StepOn(zone.GetEntity());
@@ -74,9 +79,15 @@ TEST_F(UnlockZoneTest, PaysFifteenInstalmentsThenOpensTheMachine) {
             }
             lastAt = step;
             ++instalments;
+            if (instalments < 15) {
+                EXPECT_EQ(ripple.Plays(), 0) << "the ripple waits for the last instalment";
+            }
         }
     }
     EXPECT_EQ(instalments, 15);
+    EXPECT_EQ(ripple.Plays(), 1);
+    EXPECT_EQ(ripple.GetTransform().Position(), zone.GetTransform().Position());
+    EXPECT_GT(ripple.Emitter_->LiveCount(), 0);
     EXPECT_DOUBLE_EQ(PlayerData::Money(), price * 2);
     EXPECT_DOUBLE_EQ(StoredRemaining(1), 0);
     EXPECT_TRUE(machine->OnActive());
