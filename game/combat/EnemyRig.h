@@ -66,8 +66,8 @@ class EnemyRig {
     /// `BuildEnemy` as a zone's object template.
     static EnemyZone::EnemyTemplate Template(Options options);
 
-    /// Gives `zone` its three kinds and the monster template (which turns its ingredient source
-    /// off), and an "FxAppear" child when it has none.
+    /// Gives `zone` its three kinds and the monster template, and an "FxAppear" child when it has
+    /// none.
     static void Arm(EnemyZone& zone, const EnemyKinds& kinds, const Options& options);
     /// `Arm` with the kinds read from `file` (empty: the shipped file of the zone's `Id`). On a
     /// content error the zone is left as it was and the error names the file and the field.

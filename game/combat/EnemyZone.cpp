@@ -8,7 +8,6 @@
 #include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleEmitter.h"
-#include "game/combat/DropObject.h"
 #include "game/combat/Enemy.h"
 #include "game/combat/EnemyBehavior.h"
 #include "game/core/PlayerData.h"
@@ -54,24 +53,15 @@ void EnemyZone::DoDeactivateZone() {
     if (ObjClosed_) ObjClosed_->SetActive(true);
 }
 
-// --- Ingredient source ---------------------------------------------------------------------
+// --- Monsters ------------------------------------------------------------------------------
 
 void EnemyZone::Update() {
-    if (HasMonsters()) {
-        UpdateMonsters();
-    } else {
-        UpdateDrops();
-    }
-}
-
-void EnemyZone::UpdateDrops() {
-    if (!OnActive_) return;
-    ForgetGoneDrops();
-    // A full zone holds its timer, so the next drop comes when the rest of it runs out.
-    if (DropsLying() >= maxDrop) return;
+    if (!HasMonsters()) return;
+    // A full zone holds its timer, so the next monster comes when the rest of it runs out.
+    if (EnemyCount() >= maxEnemy) return;
     spawnTimer -= GetTime().DeltaTime();
     if (spawnTimer > 0) return;
-    SpawnDrop();
+    SpawnEnemy(normalEnemy);
     ResetSpawnTimer();
 }
 
@@ -86,39 +76,6 @@ engine::Vec3 EnemyZone::RandomPoint() const {
     return engine::Vec3(StaticFunction::RandomFloat(std::min(a.x, b.x), std::max(a.x, b.x)),
                         StaticFunction::RandomFloat(std::min(a.y, b.y), std::max(a.y, b.y)), 0);
 }
-
-engine::Entity* EnemyZone::SpawnDrop() {
-    if (!ProductZoneController::Ins()) return nullptr;
-    const engine::Vec3 landing = RandomPoint();
-    // Placed without the pool's scatter, then popped up on the spot: it lands where it was drawn,
-    // so a drop of this zone never lands outside it.
-    engine::Entity* entity = ProductZoneController::SpawnDropItem(IngredientId(), landing, 1, true);
-    DropObject* drop = entity ? entity->GetComponent<DropObject>() : nullptr;
-    if (!drop) return entity;
-    drop->Drop(landing, engine::Vec3::Zero(), false, {});
-    drops_.emplace_back(drop);
-    return entity;
-}
-
-int EnemyZone::DropsLying() const {
-    const std::string id = IngredientId();
-    return static_cast<int>(std::count_if(drops_.begin(), drops_.end(), [&id](const auto& held) {
-        const DropObject* drop = held.Get();
-        // A pooled drop is handed out again once picked up: only one still out under this
-        // zone's id counts.
-        return drop && drop->GetEntity().ActiveInHierarchy() && !drop->Picked() && drop->DropId() == id;
-    }));
-}
-
-void EnemyZone::ForgetGoneDrops() {
-    const std::string id = IngredientId();
-    std::erase_if(drops_, [&id](const auto& held) {
-        const DropObject* drop = held.Get();
-        return !drop || !drop->GetEntity().ActiveInHierarchy() || drop->Picked() || drop->DropId() != id;
-    });
-}
-
-// --- Monsters ------------------------------------------------------------------------------
 
 void EnemyZone::SetEnemyKinds(const EnemyKinds& kinds, EnemyTemplate prefab) {
     normalEnemy = kinds.normal;
@@ -164,15 +121,6 @@ std::vector<Enemy*> EnemyZone::Enemies() const {
         if (Enemy* enemy = held.Get()) live.push_back(enemy);
     }
     return live;
-}
-
-void EnemyZone::UpdateMonsters() {
-    // A full zone holds its timer, so the next monster comes when the rest of it runs out.
-    if (EnemyCount() >= maxEnemy) return;
-    spawnTimer -= GetTime().DeltaTime();
-    if (spawnTimer > 0) return;
-    SpawnEnemy(normalEnemy);
-    ResetSpawnTimer();
 }
 
 Enemy* EnemyZone::SpawnEnemy(const std::shared_ptr<const EnemyDatabase>& kind) {

@@ -21,7 +21,6 @@ class World;
 namespace quill {
 
 class ChefController;
-class DropObject;
 class Enemy;
 
 /// A farm zone of one production line: a fenced patch of the map whose trigger area (a static box
@@ -37,10 +36,7 @@ class Enemy;
 /// monster and the 70th a merchant, whatever the population. Monsters come from three pools, one
 /// per kind, and go back there when they die. A monster that wanders out of the trigger area
 /// turns back toward the zone's centre, so a zone keeps its monsters even without fence bodies.
-///
-/// Ingredient source without monsters: a zone given no kinds keeps, while open, up to `maxDrop`
-/// ingredient drops ("Ing_" + `Id`, amount 1) lying in its spawn rectangle, one every
-/// `spawnInterval` (half while the chef is inside), each landing where it was drawn.
+/// A zone given no kinds stays empty.
 class EnemyZone : public engine::Behaviour {
   public:
     /// Builds one monster of `kind` as a new root entity of `scene`, inactive or active; it must
@@ -83,8 +79,6 @@ class EnemyZone : public engine::Behaviour {
     engine::Entity* FxAppear_ = nullptr;
     /// Population the spawn timer keeps up.
     int maxEnemy = 5;
-    /// Most drops of this zone lying at once, without monsters (spawned and not yet picked up).
-    int maxDrop = 6;
     /// Seconds of game time between two spawns; half of it while the chef is inside.
     float spawnInterval = 2.0f;
 
@@ -99,9 +93,7 @@ class EnemyZone : public engine::Behaviour {
     ChefController* Player() const { return player.Get(); }
     /// Seconds of game time left before the next spawn.
     float SpawnTimer() const { return spawnTimer; }
-    /// Without monsters: drops this zone spawned that are still out (flying or lying), not picked up.
-    int DropsLying() const;
-    /// The zone has monster kinds (and so no ingredient source).
+    /// The zone has monster kinds.
     bool HasMonsters() const { return static_cast<bool>(normalEnemy); }
     const std::shared_ptr<const EnemyDatabase>& NormalEnemy() const { return normalEnemy; }
     const std::shared_ptr<const EnemyDatabase>& GoldenEnemy() const { return goldenEnemy; }
@@ -134,7 +126,7 @@ class EnemyZone : public engine::Behaviour {
 
     /// Opens the zone (logs "Active " followed by the entity's name).
     void DoActivateZone();
-    /// Closes the zone (logs "Deactive " followed by the entity's name). Drops already lying stay.
+    /// Closes the zone (logs "Deactive " followed by the entity's name).
     void DoDeactivateZone();
 
     /// Adds `enemy` to the registered monsters (once); with the chef inside, a monster that can
@@ -152,9 +144,6 @@ class EnemyZone : public engine::Behaviour {
     Enemy* SpawnGolden() { return SpawnEnemy(goldenEnemy); }
     Enemy* SpawnMerchant() { return SpawnEnemy(merchantEnemy); }
 
-    /// Without monsters: one ingredient drop at a random point of the spawn rectangle, whatever the
-    /// count and the timer; the drop belongs to the level's drop pool. Nullptr without a level controller.
-    engine::Entity* SpawnDrop();
     /// A uniformly drawn point of the spawn rectangle (z = 0).
     engine::Vec3 RandomPoint() const;
 
@@ -163,10 +152,7 @@ class EnemyZone : public engine::Behaviour {
     void OnTriggerExit(engine::Collider& other) override;
 
   private:
-    void UpdateMonsters();
-    void UpdateDrops();
     void ResetSpawnTimer();
-    void ForgetGoneDrops();
     void CountKillOf();
     Pool* PoolFor(const EnemyDatabase* kind) const;
     std::unique_ptr<Pool> MakePool(std::shared_ptr<const EnemyDatabase> kind, size_t capacity,
@@ -194,7 +180,6 @@ class EnemyZone : public engine::Behaviour {
     float spawnTimer = 0;
     bool playerInside = false;
     engine::WeakRef<ChefController> player;
-    std::vector<engine::WeakRef<DropObject>> drops_;
 };
 
 }  // namespace quill

@@ -1,6 +1,7 @@
 #include "game/combat/FarmZoneRig.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -10,8 +11,10 @@
 #include "engine/render/SortingOrder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/RichTextRenderer.h"
+#include "game/combat/CutController.h"
 #include "game/combat/EnemyZone.h"
 #include "game/combat/EnemyZoneUnlock.h"
+#include "game/combat/TreeRig.h"
 #include "game/factory/ProductZoneController.h"
 
 namespace quill {
@@ -23,7 +26,7 @@ using engine::Vec2;
 using engine::Vec3;
 
 // Drawing orders as the gameplay scene uses them: the ground just over the floor tiles, the pad
-// with the floor's pads, its lock with the props, texts over the props; trees by height.
+// with the floor's pads, its lock with the props, texts over the props; trees and fences by height.
 constexpr int kGroundOrder = -990;
 constexpr int kShadeOrder = -989;
 constexpr int kPadOrder = -500;
@@ -33,17 +36,6 @@ constexpr int kTextOrder = 3000;
 int OrderByHeight(float y) {
     return engine::SortingOrder::ByHeight(4000, y);
 }
-
-struct TreeSpot {
-    float x, y;  ///< Fractions of the zone's half width and half height from its centre.
-    const char* sprite;
-};
-
-/// Where trees go, in the order they are used: the top corners, the sides, the top middle.
-constexpr TreeSpot kTreeSpots[] = {
-    {-0.8f, 0.72f, "Tree_2"}, {0.8f, 0.64f, "Tree_2"}, {-0.88f, -0.1f, "Tree_1"},
-    {0.88f, 0.12f, "Tree_1"}, {0.0f, 0.8f, "Tree_1"},  {-0.85f, -0.7f, "Tree_1"},
-};
 
 Entity& Child(Entity& parent, const char* name, Vec3 local) {
     Entity& child = parent.CreateChild(name);
@@ -82,13 +74,72 @@ void BuildGround(Entity& zone, EnemyZone& enemyZone, Vec2 size) {
     enemyZone.ObjClosed_ = &closed;
 }
 
-void BuildTrees(Entity& zone, Vec3 centre, Vec2 size, int count) {
-    const int trees = std::clamp(count, 0, static_cast<int>(std::size(kTreeSpots)));
-    for (int i = 0; i < trees; ++i) {
-        const TreeSpot& spot = kTreeSpots[i];
-        const Vec3 local(spot.x * size.x * 0.5f, spot.y * size.y * 0.5f, 0);
-        Sprite(Child(zone, spot.sprite, local), spot.sprite, OrderByHeight(centre.y + local.y));
+/// Fence pieces along one side, each drawn by the height of its foot: the horizontal art stretched
+/// to fit whole pieces of about a unit, or the side art every half unit up a vertical side (its
+/// rail runs down to the post below, which the lowest piece does not have).
+void FencePictures(Entity& run, Vec3 from, Vec3 to) {
+    const Vec3 along = to - from;
+    const float length = along.xy().Length();
+    const bool vertical = std::fabs(along.x) < std::fabs(along.y);
+    const float piece = vertical ? 0.5f : 1.0f;
+    const int pieces = std::max(1, static_cast<int>(std::lround(length / piece)));
+    const Vec3 centre = run.GetTransform().Position();
+    for (int i = 0; i < pieces + (vertical ? 1 : 0); ++i) {
+        Vec3 at;
+        std::string sprite = "Fence";
+        if (vertical) {
+            const Vec3 low = along.y > 0 ? from : to;
+            at = low + Vec3(0, length * static_cast<float>(i) / static_cast<float>(pieces), 0);
+            sprite = i == 0 ? "Fence_Post" : "Fence_Side";
+        } else {
+            at = from + along * ((static_cast<float>(i) + 0.5f) / static_cast<float>(pieces));
+        }
+        auto& picture = Sprite(Child(run, sprite.c_str(), at - centre), sprite, OrderByHeight(at.y));
+        if (!vertical) picture.SetSize(Vec2(length / static_cast<float>(pieces), 0.6f));
     }
+}
+
+/// One run of fence from `from` to `to` (world units): a static solid box tagged "Fence" and named
+/// "Fence_<id>", which the chef may jump while the zone is open, with its pictures.
+Entity& BuildFenceRun(engine::World& world, engine::Scene& scene, int zoneId, Vec3 from, Vec3 to,
+                      float thickness) {
+    Entity& run = world.CreateEntity("Fence_" + std::to_string(zoneId), &scene);
+    run.SetTag("Fence");
+    run.GetTransform().SetPosition((from + to) * 0.5f);
+    const Vec3 along = to - from;
+    // Each box reaches over the corners, so the runs meet without a gap.
+    const Vec2 box = std::fabs(along.x) >= std::fabs(along.y)
+                         ? Vec2(std::fabs(along.x) + thickness, thickness)
+                         : Vec2(thickness, std::fabs(along.y) + thickness);
+    run.AddComponent<engine::BoxCollider>(box);
+    FencePictures(run, from, to);
+    return run;
+}
+
+std::vector<Entity*> BuildFences(engine::World& world, engine::Scene& scene, int zoneId, Vec3 centre,
+                                 Vec2 size, float thickness) {
+    const float hx = size.x * 0.5f;
+    const float hy = size.y * 0.5f;
+    const Vec3 bottomLeft = centre + Vec3(-hx, -hy, 0);
+    const Vec3 bottomRight = centre + Vec3(hx, -hy, 0);
+    const Vec3 topLeft = centre + Vec3(-hx, hy, 0);
+    const Vec3 topRight = centre + Vec3(hx, hy, 0);
+    return {&BuildFenceRun(world, scene, zoneId, bottomLeft, bottomRight, thickness),
+            &BuildFenceRun(world, scene, zoneId, topLeft, topRight, thickness),
+            &BuildFenceRun(world, scene, zoneId, bottomLeft, topLeft, thickness),
+            &BuildFenceRun(world, scene, zoneId, bottomRight, topRight, thickness)};
+}
+
+std::vector<CutController*> BuildTrees(engine::World& world, engine::Scene& scene, EnemyZone& zone,
+                                       Vec3 centre, const std::vector<Vec2>& spots) {
+    std::vector<CutController*> trees;
+    for (const Vec2 spot : spots) {
+        const Vec3 foot = centre + Vec3(spot.x, spot.y, 0);
+        const TreeRig::Tree tree = TreeRig::Build(world, scene, zone.Id(), foot, OrderByHeight(foot.y));
+        zone.AddTree(*tree.Cut);
+        trees.push_back(tree.Cut);
+    }
+    return trees;
 }
 
 EnemyZone& BuildZone(engine::World& world, engine::Scene& scene, int zoneId, Vec3 centre, Vec2 size,
@@ -100,14 +151,12 @@ EnemyZone& BuildZone(engine::World& world, engine::Scene& scene, int zoneId, Vec
     auto& zone = entity.AddComponent<EnemyZone>();
     zone.Id_ = zoneId;
     zone.IsTutorial_ = options.IsTutorial;
-    zone.maxDrop = options.MaxDrop;
     zone.spawnInterval = options.SpawnInterval;
     const float halfX = std::max(0.0f, size.x * 0.5f - options.SpawnInset);
     const float halfY = std::max(0.0f, size.y * 0.5f - options.SpawnInset);
     zone.MinPoint_ = &Child(entity, "MinPoint", Vec3(-halfX, -halfY, 0));
     zone.MaxPoint_ = &Child(entity, "MaxPoint", Vec3(halfX, halfY, 0));
     if (options.ShowGround) BuildGround(entity, zone, size);
-    BuildTrees(entity, centre, size, options.TreeCount);
     entity.SetActive(true);
     return zone;
 }
@@ -147,6 +196,9 @@ FarmZoneRig::Zone FarmZoneRig::Build(engine::World& world, engine::Scene& scene,
                                      Vec2 size, Vec3 padPosition, const Options& options) {
     Zone built;
     built.Zone = &BuildZone(world, scene, zoneId, centre, size, options);
+    built.Trees = BuildTrees(world, scene, *built.Zone, centre, options.Trees);
+    if (options.Fences)
+        built.Fences = BuildFences(world, scene, zoneId, centre, size, options.FenceThickness);
     built.Pad = &BuildPad(world, scene, zoneId, *built.Zone, padPosition, options);
     return built;
 }

@@ -23,7 +23,7 @@ class LayoutChecker {
         Pair("_WorldSize", layout_.WorldSize_) && Positive("_WorldSize", layout_.WorldSize_) &&
             CheckCamera() && Point("_ChefStart", layout_.ChefStart_) &&
             Number("_SpawnTime", layout_.SpawnTime_, 0) && CheckLines() && CheckDesk() && CheckFloors() &&
-            CheckDecors() && CheckRanges();
+            CheckDecors() && CheckObstacles() && CheckRanges();
         return result_;
     }
 
@@ -136,12 +136,29 @@ class LayoutChecker {
             if (!CheckMachine(line.Machine_) || !CheckShelf(line.Shelf_) ||
                 !CheckArea("_UnlockZone", line.UnlockZone_, true) ||
                 !CheckArea("_FarmZone", line.FarmZone_, true) ||
-                !CheckArea("_FarmUnlock", line.FarmUnlock_, true)) {
+                !CheckArea("_FarmUnlock", line.FarmUnlock_, true) || !CheckTrees(line)) {
                 return false;
             }
             tutorials += line.IsTutorial_ ? 1 : 0;
             if (tutorials > 1)
                 return Fail("_IsTutorial", "only one line's unlock zone can be the tutorial's");
+        }
+        return true;
+    }
+
+    /// A tree stands inside its zone's fence, where the chef in the zone can reach it.
+    bool CheckTrees(const GameplayLayout::Line& line) {
+        const float halfW = line.FarmZone_.Size_[0] * 0.5f;
+        const float halfH = line.FarmZone_.Size_[1] * 0.5f;
+        for (size_t i = 0; i < line.Trees_.size(); ++i) {
+            const std::string field = engine::Format("_Trees[{0}]", i);
+            const std::vector<float>& foot = line.Trees_[i];
+            if (!Pair(field, foot)) return false;
+            if (std::fabs(foot[0]) >= halfW || std::fabs(foot[1]) >= halfH) {
+                return Fail(field, engine::Format(
+                                       "({0}, {1}) lies outside the farm zone ({2} x {3} around its centre)",
+                                       foot[0], foot[1], line.FarmZone_.Size_[0], line.FarmZone_.Size_[1]));
+            }
         }
         return true;
     }
@@ -217,6 +234,19 @@ class LayoutChecker {
             const GameplayLayout::Decor& decor = layout_.Decors_[i];
             if (!Sprite("_Sprite", decor.Sprite_) || !Point("_Position", decor.Position_) ||
                 !Number("_Scale", decor.Scale_, 0)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool CheckObstacles() {
+        for (size_t i = 0; i < layout_.Obstacles_.size(); ++i) {
+            Scope scope(*this, engine::Format("_Obstacles[{0}]", i));
+            const GameplayLayout::Obstacle& obstacle = layout_.Obstacles_[i];
+            if (!Sprite("_Sprite", obstacle.Sprite_) || !Point("_Position", obstacle.Position_) ||
+                !Pair("_Size", obstacle.Size_) || !Positive("_Size", obstacle.Size_) ||
+                !Number("_Scale", obstacle.Scale_, 0)) {
                 return false;
             }
         }

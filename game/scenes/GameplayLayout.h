@@ -12,10 +12,11 @@ namespace quill {
 
 /// The layout of the gameplay level as a designer edits it in content/scenes/gameplay.json:
 /// where every line's machine, pads, stack, shelf and unlock zone stand, the cash desk with its
-/// service area, tills, cashier seats, upgrade pad and money pile, the chef's start, the camera, and the
-/// floor art. The guests' walk graph (spawn zone, entry, waiting boxes) is its own file, read by `MapGraph`.
-/// World units, y up, the world's centre at (0, 0). Points are two numbers [x, y]; sizes are [width, height].
-/// Positions of a line's parts are relative to the part they belong to where the field says so.
+/// service area, tills, cashier seats, upgrade pad and money pile, each line's farm zone with its
+/// trees, the obstacles, the chef's start, the camera, and the floor art. The guests' walk graph (spawn zone,
+/// entry, waiting boxes) is its own file, read by `MapGraph`. World units, y up, the world's centre at (0,
+/// 0). Points are two numbers [x, y]; sizes are [width, height]. Positions of a line's parts are relative to
+/// the part they belong to where the field says so.
 ///
 /// `Load` reads and checks the file once; every error names the file and the field. Every number
 /// has a range (`ContentRange`): coordinates within 1000 units of the centre, sizes above 0.
@@ -111,9 +112,12 @@ struct GameplayLayout {
         Machine Machine_;
         Shelf Shelf_;
         Area UnlockZone_;
-        /// The line's farm zone (where its ingredients are gathered) and the pad that opens it.
+        /// The line's farm zone (where its ingredients are gathered; its fence runs round the
+        /// edge) and the pad that opens it.
         Area FarmZone_;
         Area FarmUnlock_;
+        /// The farm zone's trees: their feet, relative to the zone's centre, inside the fence.
+        std::vector<std::vector<float>> Trees_;
         /// The machine and farm zone the tutorial pays open.
         bool IsTutorial_ = false;
 
@@ -125,6 +129,7 @@ struct GameplayLayout {
             v("_UnlockZone", UnlockZone_);
             v("_FarmZone", FarmZone_);
             v("_FarmUnlock", FarmUnlock_);
+            v("_Trees", Trees_, R::kPosition);
             v("_IsTutorial", IsTutorial_);
         }
     };
@@ -186,7 +191,7 @@ struct GameplayLayout {
         }
     };
 
-    /// A decoration sprite (trees, fences) with its scale.
+    /// A decoration sprite with its scale.
     struct Decor {
         std::string Sprite_;
         std::vector<float> Position_{0, 0};
@@ -196,6 +201,24 @@ struct GameplayLayout {
         void Fields(V& v) {
             v("_Sprite", Sprite_);
             v("_Position", Position_, R::kPosition);
+            v("_Scale", Scale_, R::kScale);
+        }
+    };
+
+    /// A rock or a bush in the way: a solid footprint (tagged "Obstacle") that the chef walks
+    /// round and monsters turn back from, under its picture.
+    struct Obstacle {
+        std::string Sprite_;
+        /// The picture's foot; the footprint reaches from just in front of it back by its height.
+        std::vector<float> Position_{0, 0};
+        std::vector<float> Size_{0.8f, 0.5f};
+        float Scale_ = 1;
+
+        template <class V>
+        void Fields(V& v) {
+            v("_Sprite", Sprite_);
+            v("_Position", Position_, R::kPosition);
+            v("_Size", Size_, R::kExtent);
             v("_Scale", Scale_, R::kScale);
         }
     };
@@ -224,6 +247,7 @@ struct GameplayLayout {
     CashDesk CashDesk_;
     std::vector<Floor> Floors_;
     std::vector<Decor> Decors_;
+    std::vector<Obstacle> Obstacles_;
 
     template <class V>
     void Fields(V& v) {
@@ -235,6 +259,7 @@ struct GameplayLayout {
         v("_CashDesk", CashDesk_);
         v("_Floors", Floors_);
         v("_Decors", Decors_);
+        v("_Obstacles", Obstacles_);
     }
 
     /// Lines the level has: 1 jelly, 2 caramel, 3 ice cream, in that order.

@@ -23,6 +23,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/RichTextRenderer.h"
+#include "game/combat/EnemyRig.h"
+#include "game/combat/EnemyZone.h"
 #include "game/combat/FarmZoneRig.h"
 #include "game/combat/PlayerController.h"
 #include "game/combat/PlayerRig.h"
@@ -56,6 +58,7 @@
 #include "game/scenes/SkillTreeScreen.h"
 #include "game/scenes/WorldFillBar.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/RippleEffect2.h"
 
 namespace quill::game {
 
@@ -156,7 +159,7 @@ class Builder {
         : world_(world), scene_(scene), layout_(layout), graph_(graph) {
         const std::string dir = (ContentDir() / "anim").string();
         animations_.Load(dir);
-        animations_.Require(dir, {"guest", "chef", "money_machine", "popup", "blender"});
+        animations_.Require(dir, {"guest", "chef", "money_machine", "popup", "blender", "monster"});
         // A missing or broken clip file is a content error like any other: the error screen
         // replaces the level at the end of the frame.
         if (!animations_.Errors().empty()) ShowContentError(world_, animations_.Errors().front());
@@ -188,11 +191,15 @@ class Builder {
         BlenderUnlockZone** zones[] = {&zone_->ZoneBlenderJelly_, &zone_->ZoneBlenderCaramel_,
                                        &zone_->ZoneBlenderIceCream_};
         for (int k = 1; k <= GameplayLayout::kLines; ++k) BuildLine(k, *lines[k - 1], *zones[k - 1]);
+        BuildObstacles();
         BuildTutorialAndPanels();
+        zone_->RippleEffect_ = &RippleEffect2::Build(world_, scene_, kPadOrder + 10);
         const GameplayHud::Parts hud = GameplayHud::Build(world_, scene_, *zone_);
         zoneEntity.SetActive(true);
-        // Steering, the joystick and the camera that follows the chef.
+        // Steering, the joystick and the camera that follows the chef; the combat manager turns
+        // the monsters' deaths into drops.
         const PlayerRig::Rig rig = PlayerRig::Build(world_, scene_, chef_, *camera_);
+        EnemyRig::BuildCombatManager(world_, scene_, rig.Player);
         // After the rig has set the chef's base stats: the saved skills go on top of them.
         const SkillTreeScreen::Built skills = SkillTreeScreen::Build(world_, scene_, *rig.Player, hud);
         objects_.SkillTree = skills.Tree;
@@ -258,7 +265,6 @@ class Builder {
         const PlayerRig::ChefGraphic graphic =
             PlayerRig::BuildChefGraphic(chef, Controller("chef"), "Chef", kChefOrder);
         engine::SpriteRenderer& render = *graphic.Sprite;
-        Entity& weapon = Child(chef, "Weapon", Vec3(0.35f, 0.7f, 0));
         Entity& load = Child(chef, "Load", Vec3(0, 1.9f, 0));
         auto& loadText = Text(load, "0/20", 0.38f, kChefOrder + 10);
         Entity& max = Child(chef, "Max", Vec3(0, 1.9f, 0));
@@ -270,13 +276,17 @@ class Builder {
 
         auto& controller = chef.AddComponent<ChefController>();
         controller.Render_ = &render;
-        controller.Weapon_ = &weapon;
         controller.capacityTxt = &loadText;
         controller.TxtMax_ = &max;
         controller.CollectArea_ = &area;
         area.Controller_ = &controller;
         auto& player = chef.AddComponent<PlayerController>();
         player.ChefController_ = &controller;
+        // Hidden until the chef walks into a monster zone; the chef's received items fly to it.
+        const PlayerRig::Sword sword = PlayerRig::BuildSword(world_, chef);
+        chef_.Sword = sword.Pivot;
+        chef_.WeaponSprite = sword.Sprite;
+        chef_.Weapon = sword.Weapon;
         chef_.Root = &chef;
         chef_.Graphic = graphic.Graphic;
         chef_.Sprite = graphic.Sprite;
@@ -607,15 +617,37 @@ class Builder {
         out.UnlockZone = unlockZone;
     }
 
-    /// The line's farm zone, where its ingredients are gathered, and the pad that pays it open.
+    /// The line's farm zone, where its monsters are fought for its ingredients, with its fence and
+    /// trees, and the pad that pays it open. A monster file that cannot be read is a content error.
     void BuildFarmZone(int k, const GameplayLayout::Line& layout) {
         FarmZoneRig::Options options;
         options.IsTutorial = layout.IsTutorial_;
         options.PadSize = GameplayLayout::At(layout.FarmUnlock_.Size_);
+        for (const std::vector<float>& tree : layout.Trees_)
+            options.Trees.push_back(GameplayLayout::At(tree));
         const FarmZoneRig::Zone farm = FarmZoneRig::Build(world_, scene_, k, At(layout.FarmZone_.Position_),
                                                           GameplayLayout::At(layout.FarmZone_.Size_),
                                                           At(layout.FarmUnlock_.Position_), options);
         FarmZoneRig::Wire(*zone_, k, farm);
+        EnemyRig::Options monsters;
+        monsters.Animation = Controller("monster");
+        if (const engine::JsonResult armed = EnemyRig::ArmFromContent(*farm.Zone, monsters); !armed)
+            ShowContentError(world_, armed.error);
+    }
+
+    /// Rocks and bushes: solid footprints tagged "Obstacle" under their pictures.
+    void BuildObstacles() {
+        for (const GameplayLayout::Obstacle& obstacle : layout_.Obstacles_) {
+            const Vec3 foot = At(obstacle.Position_);
+            Entity& entity = Root("Obstacle", foot);
+            entity.SetTag("Obstacle");
+            const Vec2 size = GameplayLayout::At(obstacle.Size_);
+            // The footprint starts a little in front of the foot, where the picture's bottom edge is.
+            entity.AddComponent<engine::BoxCollider>(size).SetOffset(Vec2(0, size.y * 0.5f - 0.1f));
+            Entity& picture = Child(entity, "Picture", Vec3::Zero());
+            picture.GetTransform().SetLocalScale(Vec3(obstacle.Scale_, obstacle.Scale_, 1));
+            Sprite(picture, obstacle.Sprite_, OrderByHeight(foot.y));
+        }
     }
 
     void BuildTutorialAndPanels() {

@@ -7,12 +7,17 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera2D.h"
 #include "engine/storage/MemoryPreferenceBackend.h"
 #include "engine/ui/RichTextRenderer.h"
 #include "engine/ui/UiCanvasComponent.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
+#include "game/combat/CombatManager.h"
+#include "game/combat/EnemyZone.h"
+#include "game/combat/PlayerController.h"
+#include "game/combat/Weapon.h"
 #include "game/core/ContentDir.h"
 #include "game/core/ContentFault.h"
 #include "game/core/DataManager.h"
@@ -83,6 +88,44 @@ TEST_F(GameplaySceneTest, TheShippedLayoutBuildsAWiredLevel) {
     EXPECT_EQ(zone.Txt_Money_->Text(), "<sprite=\"SpriteAsset\" name=\"SpriteAsset_2\"> 400");
     EXPECT_EQ(zone.Txt_Star_->Text(), "0/4");
     EXPECT_NE(world->FindFirst<engine::Camera2D>(), nullptr);
+}
+
+// Each farm zone: armed with its three monster kinds from content, fenced by runs named for it,
+// its trees handed to it; the chef carries the real sword, and the combat manager and the ripple
+// are there.
+TEST_F(GameplaySceneTest, TheFarmZonesAreArmedFencedAndPlanted) {
+    GameplaySceneObjects objects = Build();
+    world.Tick();
+    ProductZoneController& zone = *objects.Zone;
+    const EnemyZone* farms[] = {zone.ZoneEnemyJelly_, zone.ZoneEnemyCaramel_, zone.ZoneEnemyIceCream_};
+    const char* monsters[] = {"Monster_Jelly", "Monster_Caramel", "Monster_IceCream"};
+    for (int k = 0; k < 3; ++k) {
+        SCOPED_TRACE(k + 1);
+        ASSERT_NE(farms[k], nullptr);
+        ASSERT_TRUE(farms[k]->HasMonsters());
+        EXPECT_EQ(farms[k]->NormalEnemy()->sprite, monsters[k]);
+        ASSERT_NE(farms[k]->GoldenEnemy(), nullptr);
+        ASSERT_NE(farms[k]->MerchantEnemy(), nullptr);
+        EXPECT_EQ(farms[k]->TreeCount(), static_cast<int>(layout.Lines_[k].Trees_.size()));
+        int runs = 0;
+        for (const engine::BoxCollider* box : world->FindAll<engine::BoxCollider>()) {
+            const engine::Entity& e = box->GetEntity();
+            if (e.Name() == "Fence_" + std::to_string(k + 1) && e.CompareTag("Fence") && !box->IsTrigger())
+                ++runs;
+        }
+        EXPECT_EQ(runs, 4);
+    }
+    int obstacles = 0;
+    for (const engine::BoxCollider* box : world->FindAll<engine::BoxCollider>())
+        obstacles += box->GetEntity().CompareTag("Obstacle") && !box->IsTrigger() ? 1 : 0;
+    EXPECT_EQ(obstacles, static_cast<int>(layout.Obstacles_.size()));
+    EXPECT_GE(obstacles, 1);
+    ASSERT_NE(objects.Chef->GetWeapon(), nullptr) << "the chef's sword";
+    EXPECT_EQ(objects.Chef->GetWeapon()->player, objects.Chef->GetEntity().GetComponent<PlayerController>());
+    ASSERT_NE(CombatManager::Instance(), nullptr);
+    EXPECT_EQ(CombatManager::Instance()->Player(),
+              objects.Chef->GetEntity().GetComponent<PlayerController>());
+    EXPECT_NE(ProductZoneController::RippleEffect(), nullptr);
 }
 
 TEST_F(GameplaySceneTest, TheCashDeskIsWiredIntoTheLevel) {
@@ -224,6 +267,18 @@ TEST_F(GameplaySceneTest, LayoutFaultsNameTheFileAndTheField) {
          [](GameplayLayout& l) {
              l.CashDesk_.ServiceArea_.Size_ = {0, 1};
          }},
+        {"field _Lines[1]._Trees[0]: (2.4, 0) lies outside the farm zone",
+         [](GameplayLayout& l) {
+             l.Lines_[1].Trees_[0] = {2.4f, 0};
+         }},
+        {"field _Lines[0]._Trees[1]: needs two numbers",
+         [](GameplayLayout& l) { l.Lines_[0].Trees_[1] = {1}; }},
+        {"field _Obstacles[1]._Sprite: \"Boulder\" is not a sprite",
+         [](GameplayLayout& l) { l.Obstacles_[1].Sprite_ = "Boulder"; }},
+        {"field _Obstacles[0]._Position: (0, -15) lies outside",
+         [](GameplayLayout& l) {
+             l.Obstacles_[0].Position_ = {0, -15};
+         }},
         {"field _CashDesk._UpgradeArea._Position: (-20, 0) lies outside",
          [](GameplayLayout& l) {
              l.CashDesk_.UpgradeArea_.Position_ = {-20, 0};
@@ -251,9 +306,11 @@ TEST_F(GameplaySceneTest, ALayoutAtTheEndsOfItsRangesBuildsAndRunsWithoutOverflo
         line.Shelf_.Slots_ = {{-1000, 1000}, {-10, 10}, 1000, 1000, -1000000};
     }
     layout.CashDesk_.Position_ = {-1000, -1000};
-    for (GameplayLayout::Decor& decor : layout.Decors_) {
-        decor.Position_ = {1000, -1000};
-        decor.Scale_ = 100;
+    layout.Decors_.push_back({"Tree_1", {1000, -1000}, 100});
+    for (GameplayLayout::Obstacle& obstacle : layout.Obstacles_) {
+        obstacle.Position_ = {-1000, 1000};
+        obstacle.Size_ = {2000, 2000};
+        obstacle.Scale_ = 100;
     }
     const engine::JsonResult checked = GameplayLayout::Check("gameplay.json", layout);
     ASSERT_TRUE(checked.ok) << checked.error;
@@ -412,6 +469,24 @@ TEST_F(LayoutFileTest, AMissingAnimationFileIsReportedByNameAsAContentFault) {
     const std::string missing = (dir / "anim" / "guest.json").string() + ": missing";
     EXPECT_GE(log.Count(engine::LogLevel::Error, missing), 1);
     EXPECT_EQ(ContentFault::Message().rfind(missing, 0), 0u) << ContentFault::Message();
+}
+
+TEST_F(LayoutFileTest, ABrokenMonsterFileIsAContentFaultAndTheErrorScreenComesUp) {
+    dir = std::filesystem::temp_directory_path() /
+          ("quill_monsters_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(ContentDir(), dir, std::filesystem::copy_options::recursive);
+    std::ofstream(dir / "enemies" / "caramel.json", std::ios::trunc) << R"({"normal": {"hp": -5}})";
+    SetContentDir(dir);
+    game::RegisterGameScenes(world.Get());
+    Build();
+    world.Tick();
+    const std::string file = (dir / "enemies" / "caramel.json").string();
+    EXPECT_EQ(ContentFault::Message().rfind(file + ": field normal", 0), 0u) << ContentFault::Message();
+    world.Tick();
+    const auto* screen = world->FindFirst<engine::UiCanvasComponent>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetEntity().Name(), "ContentError");
 }
 
 TEST_F(LayoutFileTest, ABrokenLayoutIsReportedAndTheErrorScreenComesUp) {

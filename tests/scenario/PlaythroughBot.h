@@ -125,6 +125,28 @@ class PlaythroughBot {
         return ::testing::AssertionSuccess();
     }
 
+    /// Steers the chef toward `target()`, read again every frame (a monster that runs), standing
+    /// still while within `radius` of it, until `done()` holds; fails after `seconds` of game time.
+    ::testing::AssertionResult Follow(const std::function<engine::Vec2()>& target, float radius,
+                                      const std::function<bool()>& done, double seconds,
+                                      const std::string& what) {
+        what_ = what;
+        const double end = GameSeconds() + seconds;
+        while (!done()) {
+            target_ = target();
+            if (GameSeconds() >= end) return Stuck("took longer than " + std::to_string(seconds) + " s");
+            if (Distance() > radius) {
+                Steer(target_ - Chef());
+            } else {
+                Lift();
+            }
+            if (!Frame()) return Stuck("ran out of frames");
+        }
+        Lift();
+        Frame();
+        return ::testing::AssertionSuccess();
+    }
+
     /// Where the chef is and what it was doing, for failure messages.
     std::string Where() const {
         std::ostringstream out;

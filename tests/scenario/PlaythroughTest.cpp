@@ -1,14 +1,14 @@
 // A new player's first session, played end to end as a person plays it: the game starts from its
 // first scene with an empty data store, goes through the loading screen into the level, and the
 // chef is steered only with the on-screen joystick through the tutorial's first loop — unlock the
-// machine, unlock the farm, gather ingredients, blend, stock the shelf, serve guests at the desk,
-// visit the desk's upgrade pad — and finally collects the money pile. Then the game starts again
+// machine, unlock the farm, jump its fence and fight its monsters for ingredients, jump out, blend,
+// stock the shelf, serve guests at the desk, visit the desk's upgrade pad — and finally collects
+// the money pile. Then the game starts again
 // from the saved record and the level comes back as the player left it.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <limits>
 #include <memory>
 #include <set>
 #include <string>
@@ -21,7 +21,6 @@
 #include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiSystem.h"
-#include "game/combat/DropObject.h"
 #include "game/combat/EnemyZone.h"
 #include "game/combat/EnemyZoneUnlock.h"
 #include "game/combat/VitualJoystick.h"
@@ -45,6 +44,7 @@
 #include "game/guests/PayOffUpgradeArea.h"
 #include "game/scenes/GameScenes.h"
 #include "game/tutorial/TutorialController.h"
+#include "tests/scenario/FarmingBot.h"
 #include "tests/scenario/PlaythroughBot.h"
 #include "tests/support/TestWorld.h"
 
@@ -57,9 +57,12 @@ using engine::Vec2;
 constexpr Vec2 kScreen{540, 960};
 /// A session's cap: about three minutes of game time.
 constexpr int kFrameBudget = 70 * 180;
-/// Ingredients gathered in the farm: five products' worth (the tutorial asks for at least 8).
+/// Ingredients gathered in the farm: five products' worth (the tutorial asks for at least 8). A
+/// kill throws two or three, so the chef may come out with a few more.
 constexpr int kIngredients = 15;
-constexpr int kProducts = kIngredients / 3;
+/// Gathered on a trip that goes ahead of the guide: too few to end the farm step, however the
+/// last kill's drops fall.
+constexpr int kFewIngredients = 4;
 
 Vec2 At(const engine::Component& c) {
     const engine::Vec3 p = c.GetTransform().Position();
@@ -180,21 +183,6 @@ class PlaythroughTest : public ::testing::Test {
         }
         return products;
     }
-    /// The nearest ingredient of line 1 lying on the ground (a person sees them), or none.
-    const DropObject* NearestDrop(Vec2 from) const {
-        const DropObject* best = nullptr;
-        float bestDistance = std::numeric_limits<float>::max();
-        for (const DropObject* drop : session->world->FindAll<DropObject>()) {
-            if (drop->Picked() || !drop->AllowMove() || drop->DropId() != "Ing_1") continue;
-            const float d = (At(*drop) - from).Length();
-            if (d < bestDistance) {
-                best = drop;
-                bestDistance = d;
-            }
-        }
-        return best;
-    }
-
     // --- Phases of play ----------------------------------------------------------------------
     // Each runs on the level entered by `EnterNewGame` and stops the test at the first fault.
 
@@ -244,26 +232,25 @@ class PlaythroughTest : public ::testing::Test {
         ASSERT_TRUE(bot.WaitFor([&] { return tutorial->CurrentStep() == 4; }, 3, "tutorial step 4"));
     }
 
-    /// Into the farm, where ingredients drop; walk to the nearest until the bag holds `count`.
+    /// Over the farm's fence, and after its monsters until the bag holds `count` ingredients; the
+    /// sword swings by itself in the zone, and the drops of a kill fly to the chef.
     void Gather(int count) {
-        PlaythroughBot& bot = Bot();
-        ASSERT_TRUE(bot.WalkTo(AreaOf(*farm), 0.5f, "the farm zone"));
+        FarmingBot farmer(Bot());
+        ASSERT_TRUE(farmer.Enter(*farm));
         ASSERT_TRUE(farm->PlayerInside());
-        while (chef->CollectedIngredients()[1] < count) {
-            const DropObject* drop = nullptr;
-            ASSERT_TRUE(bot.WaitFor([&] { return (drop = NearestDrop(bot.Chef())) != nullptr; }, 5,
-                                    "an ingredient to drop in the farm"));
-            const int before = chef->CollectedIngredients()[1];
-            ASSERT_TRUE(bot.WalkTo(At(*drop), 0.5f, "an ingredient"));
-            ASSERT_TRUE(bot.WaitFor([&] { return chef->CollectedIngredients()[1] > before; }, 2,
-                                    "the ingredient to reach the chef"));
-        }
+        ASSERT_TRUE(farmer.Farm(
+            *farm, [&] { return chef->CollectedIngredients()[1] >= count; }, 90));
     }
+    /// Back over the fence, out of the farm.
+    void LeaveTheFarm() { ASSERT_TRUE(FarmingBot(Bot()).Leave(*farm)); }
 
-    /// The carried ingredients into the machine from its pad, `products` products out from the
-    /// other pad, and onto the shelf.
-    void BlendAndStock(int products) {
+    /// The carried ingredients into the machine from its pad, the products they make (with what
+    /// the machine kept from the last time) out from the other pad, and onto the shelf.
+    void BlendAndStock() {
         PlaythroughBot& bot = Bot();
+        const int perProduct = machine->Config().IngredientsPerProduct();
+        const int products = (machine->IngredientAmount() + chef->CollectedIngredients()[1]) / perProduct;
+        ASSERT_GT(products, 0);
         engine::World& world = session->world.Get();
         auto* ingredientPad = PadOf<TriggerGiveIngredients>(world, *machine);
         auto* productPad = PadOf<TriggerTakeProducts>(world, *machine);
@@ -301,6 +288,12 @@ class PlaythroughTest : public ::testing::Test {
             60, "every product sold and paid for"));
     }
 
+    /// Error lines other than the notes the combat manager writes at that level for each special
+    /// drop ("Drop " and the kind).
+    int UnexpectedErrors() const {
+        return log.Count(engine::LogLevel::Error) - log.Count(engine::LogLevel::Error, "Drop ");
+    }
+
     static double Income() { return DataManager::CurrentLeveConfig().Machine(1).CurrentIncome(); }
 
     engine::CapturingLogSink log;
@@ -334,8 +327,11 @@ TEST_F(PlaythroughTest, ANewPlayerPlaysTheFirstLoopWithTheJoystickAndComesBackTo
     // Step 4 ends when the chef leaves the farm with enough ingredients; step 5 runs from the
     // machine to the shelf.
     ASSERT_NO_FATAL_FAILURE(Gather(kIngredients));
+    EXPECT_GE(farm->CountKill(), kIngredients / 3) << "two or three ingredients a monster";
     EXPECT_EQ(tutorial->CurrentStep(), 4) << "the step ends when the chef leaves the farm";
-    ASSERT_NO_FATAL_FAILURE(BlendAndStock(kProducts));
+    ASSERT_NO_FATAL_FAILURE(LeaveTheFarm());
+    EXPECT_EQ(tutorial->CurrentStep(), 5);
+    ASSERT_NO_FATAL_FAILURE(BlendAndStock());
     EXPECT_EQ(stepAtMachine, 5) << "leaving the farm with the ingredients ends step 4";
 
     // The desk stays blocked until the first guest queues there (step 5 ends); the first service
@@ -375,7 +371,7 @@ TEST_F(PlaythroughTest, ANewPlayerPlaysTheFirstLoopWithTheJoystickAndComesBackTo
     ASSERT_TRUE(engine::Json::Read(record, saved).ok);
     EXPECT_DOUBLE_EQ(saved.Money_, endMoney);
     EXPECT_EQ(saved.OnTutorial_, 1);
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(UnexpectedErrors(), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 
     // The game again, from the saved record: no tutorial, the machine and the farm open, the
@@ -401,9 +397,9 @@ TEST_F(PlaythroughTest, ANewPlayerPlaysTheFirstLoopWithTheJoystickAndComesBackTo
     ASSERT_TRUE(again.Idle(0.1));
     EXPECT_TRUE(level.ZoneEnemyJelly_->OnActive());
     EXPECT_FALSE(level.ZoneFarmJelly_->GetEntity().ActiveInHierarchy());
-    ASSERT_TRUE(again.WalkTo(AreaOf(*level.ZoneEnemyJelly_), 0.5f, "the farm zone"));
+    ASSERT_TRUE(FarmingBot(again).Enter(*level.ZoneEnemyJelly_)) << "over the open farm's fence";
     EXPECT_TRUE(level.ZoneEnemyJelly_->PlayerInside());
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(UnexpectedErrors(), 0);
 }
 
 /// A player who goes ahead of the guide: leaves the farm with too few ingredients for step 4,
@@ -414,13 +410,16 @@ TEST_F(PlaythroughTest, APlayerWhoGoesAheadOfTheTutorialStillFinishesIt) {
     ASSERT_NO_FATAL_FAILURE(UnlockTheFirstLine());
     PlaythroughBot& bot = Bot();
 
-    // Two rounds of six ingredients: too few each time to end step 4, but four products, so at
-    // least one guest is served in full and heads for the desk.
-    for (int round = 0; round < 2; ++round) {
-        ASSERT_NO_FATAL_FAILURE(Gather(6));
-        ASSERT_NO_FATAL_FAILURE(BlendAndStock(2));
-        EXPECT_EQ(stepAtMachine, 4) << "six ingredients are too few to end step 4";
+    // Three short rounds: too few ingredients each time to end step 4, but some products each
+    // time, so that at least one guest is served in full and heads for the desk.
+    for (int round = 0; round < 3; ++round) {
+        ASSERT_NO_FATAL_FAILURE(Gather(kFewIngredients));
+        ASSERT_LT(chef->CollectedIngredients()[1], EnemyZone::kTutorialIngredients);
+        ASSERT_NO_FATAL_FAILURE(LeaveTheFarm());
+        ASSERT_NO_FATAL_FAILURE(BlendAndStock());
+        EXPECT_EQ(stepAtMachine, 4) << "too few ingredients to end step 4";
     }
+    ASSERT_GE(stocked, 3);
     EXPECT_FALSE(bot.WalkTo(AreaOf(*desk), 0.2f, "the blocked service area", 6))
         << "the desk's service area is closed until the tutorial's guest queues there";
     EXPECT_FALSE(desk->ChefInside());
@@ -429,7 +428,8 @@ TEST_F(PlaythroughTest, APlayerWhoGoesAheadOfTheTutorialStillFinishesIt) {
 
     // Back on the guide's road: enough ingredients this time.
     ASSERT_NO_FATAL_FAILURE(Gather(kIngredients));
-    ASSERT_NO_FATAL_FAILURE(BlendAndStock(kProducts));
+    ASSERT_NO_FATAL_FAILURE(LeaveTheFarm());
+    ASSERT_NO_FATAL_FAILURE(BlendAndStock());
     EXPECT_EQ(stepAtMachine, 5);
     ASSERT_TRUE(bot.WalkTo(BesideTheDesk(), 0.2f, "the spot beside the desk"));
     ASSERT_TRUE(bot.WaitFor([&] { return tutorial->CurrentStep() == 6; }, 60, "a guest at the desk"));

@@ -54,7 +54,7 @@ TEST_F(EnemyZoneMonstersTest, AZoneWithMonsterKindsKeepsFiveOneEveryTwoSecondsAn
     TickSeconds(3);
     EXPECT_EQ(Zone().EnemyCount(), 5);
     EXPECT_FLOAT_EQ(Zone().SpawnTimer(), held);
-    EXPECT_TRUE(LyingDrops().empty()) << "no ingredient source with monsters";
+    EXPECT_TRUE(LyingDrops().empty()) << "drops come only from kills";
 
     // One kill: the next monster comes when the rest of the timer runs out.
     EnterZone();

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "game/factory/TriggerGiveIngredients.h"
+#include <cmath>
+
+#include "engine/physics/Body.h"
+#include "engine/physics/BoxCollider.h"
+#include "game/combat/CutController.h"
+#include "game/combat/PlayerController.h"
 #include "tests/game/combat/FarmZoneFixture.h"
 
 namespace quill {
@@ -18,46 +23,7 @@ class EnemyZoneTest : public FarmZoneFixture {
         PadEntity().SetActive(false);
         Zone().DoActivateZone();
     }
-    /// Frames until the zone has `count` drops out, at most `seconds` of game time.
-    bool WaitForDrops(int count, double seconds) {
-        return world.TickUntil([&] { return Zone().DropsLying() >= count; },
-                               static_cast<int>(seconds / test::TestWorld::kFrame) + 1);
-    }
-    bool InsideSpawnArea(engine::Vec3 p) const {
-        const float halfX = kZoneSize.x * 0.5f - FarmZoneRig::Options().SpawnInset;
-        const float halfY = kZoneSize.y * 0.5f - FarmZoneRig::Options().SpawnInset;
-        return p.x >= kZoneCentre.x - halfX - 1e-4f && p.x <= kZoneCentre.x + halfX + 1e-4f &&
-               p.y >= kZoneCentre.y - halfY - 1e-4f && p.y <= kZoneCentre.y + halfY + 1e-4f;
-    }
 };
-
-TEST_F(EnemyZoneTest, AClosedZoneDropsNothingAnOpenOneKeepsUpToSixLying) {
-    BuildFarm(2);
-    EXPECT_FALSE(Zone().OnActive());
-    EXPECT_TRUE(Zone().ObjClosed_->ActiveSelf());
-    TickSeconds(5);
-    EXPECT_EQ(Zone().DropsLying(), 0);
-
-    PadEntity().SetActive(false);
-    Zone().DoActivateZone();
-    EXPECT_FALSE(Zone().ObjClosed_->ActiveSelf());
-    world.Tick();
-    EXPECT_EQ(Zone().DropsLying(), 1) << "the first drop comes at once";
-    // Then one every 2 s of game time: the sixth 10 s after the first, then no more.
-    TickSeconds(9.9);
-    EXPECT_EQ(Zone().DropsLying(), 5);
-    TickSeconds(0.2);
-    EXPECT_EQ(Zone().DropsLying(), 6);
-    TickSeconds(6);
-    ASSERT_EQ(Zone().DropsLying(), 6);
-    for (DropObject* drop : LyingDrops()) {
-        EXPECT_EQ(drop->DropId(), "Ing_2");
-        EXPECT_EQ(drop->Amount(), 1);
-        EXPECT_TRUE(drop->AllowMove()) << "landed and collectable";
-        EXPECT_TRUE(InsideSpawnArea(drop->GetTransform().Position()));
-    }
-    EXPECT_EQ(LyingDrops().size(), 6u);
-}
 
 TEST_F(EnemyZoneTest, TheChefInsideIsTheZonesFarmerAndGetsTheWeapon) {
     BuildOpenZone(3);
@@ -74,31 +40,6 @@ TEST_F(EnemyZoneTest, TheChefInsideIsTheZonesFarmerAndGetsTheWeapon) {
     EXPECT_EQ(Zone().Player(), nullptr);
     EXPECT_EQ(chef->CurrentFarmZoneID(), 0);
     EXPECT_FALSE(weapon->ActiveSelf());
-}
-
-TEST_F(EnemyZoneTest, ThePickedUpDropsAreCarriedAndRefilledTwiceAsFastWithTheChefInside) {
-    BuildOpenZone(1);
-    ASSERT_TRUE(WaitForDrops(6, 12));
-    TickSeconds(1);  // the last one lands
-    // The timer holds while the zone is full.
-    const float held = Zone().SpawnTimer();
-    TickSeconds(1);
-    EXPECT_FLOAT_EQ(Zone().SpawnTimer(), held);
-
-    DropObject* first = LyingDrops().front();
-    MoveChef(first->GetTransform().Position());
-    ASSERT_TRUE(world.TickUntil([&] { return Ingredients(1) >= 1; }, 70));
-    EXPECT_LT(Zone().DropsLying(), 6);
-    // The timer goes on from what was left of it; at the next drop it restarts at half the
-    // interval, as the chef is inside.
-    int frames = 0;
-    for (float last = Zone().SpawnTimer(); frames < 400; ++frames) {
-        world.Tick();
-        if (Zone().SpawnTimer() > last) break;
-        last = Zone().SpawnTimer();
-    }
-    EXPECT_NEAR(static_cast<float>(frames + 1) * test::TestWorld::kFrame, held, 0.05f);
-    EXPECT_FLOAT_EQ(Zone().SpawnTimer(), 1.0f);
 }
 
 TEST_F(EnemyZoneTest, TheTutorialZoneHidesTheHandAndEndsItsStepWithEightIngredients) {
@@ -124,30 +65,55 @@ TEST_F(EnemyZoneTest, TheTutorialZoneHidesTheHandAndEndsItsStepWithEightIngredie
     EXPECT_EQ(tutorial->CurrentStep(), EnemyZone::kTutorialFarmStep + 1);
 }
 
-// The road the farm opens: pay the pad, farm the zone, hand the ingredients to the machine.
-TEST_F(EnemyZoneTest, PayThePadFarmTheZoneAndFeedTheMachine) {
-    BlenderController& machine = AddMachine(1, {-6, 0, 0});
-    machine.DoActivateZone();
-    auto& ingredientPad = AddPad<TriggerGiveIngredients>(machine, {-6, -2, 0});
-    BuildFarm(1);
-    PlayerData::SetMoney(Pad().UnlockPrice() * 2);
-    PayFor(100);
-    ASSERT_TRUE(Zone().OnActive());
-    EXPECT_FALSE(PadEntity().ActiveSelf());
-
-    // Walk to each drop as it lands until three are carried.
-    for (int carried = 1; carried <= 3; ++carried) {
-        ASSERT_TRUE(
-            world.TickUntil([&] { return !LyingDrops().empty() && LyingDrops().front()->AllowMove(); }, 300));
-        MoveChef(LyingDrops().front()->GetTransform().Position());
-        ASSERT_TRUE(world.TickUntil([&] { return Ingredients(1) >= carried; }, 140)) << carried;
+// The rig's fence: four solid runs named for the zone that hold a body in, and may be jumped
+// only while the zone is open; its trees are the zone's and stand whole again when the chef leaves.
+TEST_F(EnemyZoneTest, TheRigFencesTheZoneAndItsTreesHealWhenTheChefLeaves) {
+    FarmZoneRig::Options options;
+    options.Trees = {{1, 1}};
+    BuildFarm(2, options);
+    ASSERT_EQ(built.Fences.size(), 4u);
+    for (const engine::Entity* run : built.Fences) {
+        EXPECT_EQ(run->Name(), "Fence_2");
+        EXPECT_TRUE(run->CompareTag("Fence"));
+        const auto* box = run->GetComponent<engine::BoxCollider>();
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->IsTrigger());
+        EXPECT_EQ(box->AttachedBody(), nullptr) << "static";
     }
-    EXPECT_EQ(chef->CurrentFarmZoneID(), 1);
+    EXPECT_FALSE(PlayerController::FenceJumpable("Fence_2", zone));
+    Zone().DoActivateZone();
+    EXPECT_TRUE(PlayerController::FenceJumpable("Fence_2", zone));
 
-    StepOn(ingredientPad.GetEntity());
-    ASSERT_TRUE(world.TickUntil([&] { return Ingredients(1) == 0; }, 400));
-    TickSeconds(0.3);
-    EXPECT_TRUE(machine.OnProduction()) << "three ingredients start a cycle";
+    // A body pushing at the fence from inside, each way, stays in.
+    engine::Entity& ball = W().CreateEntity("Ball");
+    ball.GetTransform().SetPosition(kZoneCentre);
+    auto& body = ball.AddComponent<engine::Body>(engine::BodyType::Dynamic);
+    ball.AddComponent<engine::CircleCollider>(0.3f);
+    for (const engine::Vec2 push :
+         {engine::Vec2(6, 0), engine::Vec2(-6, 0), engine::Vec2(0, 6), engine::Vec2(0, -6)}) {
+        for (int frame = 0; frame < 70; ++frame) {
+            body.SetVelocity(push);
+            world.Tick();
+        }
+        const engine::Vec3 at = ball.GetTransform().Position();
+        EXPECT_LT(std::abs(at.x - kZoneCentre.x), kZoneSize.x * 0.5f) << push.x << ", " << push.y;
+        EXPECT_LT(std::abs(at.y - kZoneCentre.y), kZoneSize.y * 0.5f) << push.x << ", " << push.y;
+    }
+    ball.Destroy();
+
+    ASSERT_EQ(built.Trees.size(), 1u);
+    CutController& tree = *built.Trees.front();
+    EXPECT_TRUE(tree.GetEntity().CompareTag("Cuttable"));
+    EXPECT_EQ(tree.FarmID_, 2);
+    EXPECT_EQ(tree.GetTransform().Position(), kZoneCentre + engine::Vec3(1, 1, 0));
+    EXPECT_EQ(Zone().TreeCount(), 1);
+    MoveChef(kZoneCentre);
+    StepPhysics();
+    ASSERT_EQ(chef->CurrentFarmZoneID(), 2);
+    tree.TakeDamage(1);
+    EXPECT_EQ(tree.Hp(), CutController::kMaxHp - 1);
+    StepOff();
+    EXPECT_EQ(tree.Hp(), CutController::kMaxHp);
 }
 
 }  // namespace

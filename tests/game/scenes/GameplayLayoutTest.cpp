@@ -65,10 +65,12 @@ TEST_F(LayoutFile, OutOfRangeNumbersThatOnceBroughtTheGameDownAreErrorsNamingThe
         {R"("_ChefStart": [0, -6.4])", R"("_ChefStart": [0, -2147483648])", "_ChefStart[1]"},
         {R"("_WorldSize": [16, 28])", R"("_WorldSize": [2147483647, 28])", "_WorldSize[0]"},
         {R"("_Tills": [[-0.7, 0.88])", R"("_Tills": [[-0.7, 2147483647])", "_CashDesk._Tills[0][1]"},
-        {R"("_Size": [16, 20])", R"("_Size": [2147483647, 20])", "_Floors[0]._Size[0]"},
+        {R"("_Size": [30, 24])", R"("_Size": [2147483647, 24])", "_Floors[0]._Size[0]"},
         {R"("_Tile": 2)", R"("_Tile": 0.0001)", "_Floors[0]._Tile"},
-        {R"("_Position": [-7.5, 7.1])", R"("_Position": [-7.5, 1e30])", "_Decors[0]._Position[1]"},
-        {R"("_Scale": 1.0)", R"("_Scale": 1e30)", "_Decors[0]._Scale"},
+        {R"("_Trees": [[-1.7, 1.9])", R"("_Trees": [[-1.7, 1e30])", "_Lines[0]._Trees[0][1]"},
+        {R"("_Position": [-3.75, 8.55])", R"("_Position": [-3.75, 1e30])", "_Obstacles[0]._Position[1]"},
+        {R"("_Size": [0.8, 0.45])", R"("_Size": [0.8, -1e30])", "_Obstacles[0]._Size[1]"},
+        {R"("_Scale": 1.0)", R"("_Scale": 1e30)", "_Obstacles[0]._Scale"},
         {R"("_OrthographicSize": 14)", R"("_OrthographicSize": 1e30)", "_Camera._OrthographicSize"},
         {R"("_SpawnTime": 2)", R"("_SpawnTime": 1e30)", "_SpawnTime"},
     };
@@ -89,7 +91,7 @@ TEST_F(LayoutFile, AFloorOfTooManyTilesIsAnError) {
     GameplayLayout layout;
     const engine::JsonResult result = LoadEdited(R"("_Tile": 2)", R"("_Tile": 0.1)", layout);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error.rfind(file_.string() + ": field _Floors[0]._Tile: 160 x 200 tiles", 0), 0u)
+    EXPECT_EQ(result.error.rfind(file_.string() + ": field _Floors[0]._Tile: 300 x 240 tiles", 0), 0u)
         << result.error;
 }
 
