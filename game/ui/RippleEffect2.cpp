@@ -24,9 +24,10 @@ engine::ParticleBurst RippleEffect2::DefaultBurst() {
     rings.lifetime = 0.8f;
     rings.startSize = 0.2f;
     rings.endSize = 3.4f;
-    rings.ringWidth = 0.06f;
-    rings.startColor = engine::Color(1.0f, 0.95f, 0.7f, 0.95f);
-    rings.endColor = engine::Color(1.0f, 0.85f, 0.35f, 0);
+    // Thick and warm enough to read on both the floor tiles and the grass.
+    rings.ringWidth = 0.1f;
+    rings.startColor = engine::Color(1.0f, 0.86f, 0.3f, 1.0f);
+    rings.endColor = engine::Color(1.0f, 0.62f, 0.15f, 0);
     return rings;
 }
 
