@@ -74,12 +74,13 @@ class Reader {
         return InRange(*value, Field(path, key), range);
     }
 
-    /// A JSON number as a float, if it lies in `range` (checked before the conversion, which has
-    /// no value for a number past a float's range).
+    /// A JSON number as a float, if it lies in `range` both as written (checked before the
+    /// conversion, which has no value for a number past a float's range) and as the float it
+    /// becomes (1e-46 is above 0 but is 0 as a float).
     std::optional<float> InRange(const Document& value, const std::string& path, const JsonRange& range,
                                  std::string_view what = {}) {
         const double number = value.get<double>();
-        if (!range.Contains(number)) {
+        if (!range.Contains(number) || !range.Contains(static_cast<double>(static_cast<float>(number)))) {
             const std::string prefix = what.empty() ? std::string() : std::string(what) + " ";
             Fail(path, Format("{0}{1} is out of range ({2})", prefix, number, range.Describe()));
             return std::nullopt;
