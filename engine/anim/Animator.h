@@ -42,7 +42,7 @@ class Transform;
 /// Like the usual engines, an animator that stops running (disabled, or its entity deactivated)
 /// starts its default state afresh when it runs again, unless `SetKeepStateOnDisable(true)`.
 class Animator : public Component {
-public:
+  public:
     Animator() = default;
     explicit Animator(std::shared_ptr<const AnimatorController> controller);
 
@@ -96,6 +96,9 @@ public:
     void SetUnscaledTime(bool unscaled) { unscaledTime_ = unscaled; }
     bool UnscaledTime() const { return unscaledTime_; }
 
+    /// The present values of every channel (rest values on channels nothing animates), for a
+    /// visual that is not an entity's transform (a UI node) to follow.
+    const AnimPose& Pose() const { return pose_; }
     /// The visual's opacity from the alpha channel, 0..1 (1 when nothing animates it).
     float Alpha() const { return pose_[static_cast<size_t>(AnimChannel::Alpha)]; }
     /// The visual's white flash from the flash channel, 0..1 (0 when nothing animates it).
@@ -117,7 +120,7 @@ public:
     void OnDisable() override;
     void LateUpdate() override;
 
-private:
+  private:
     /// Where a state's clip is: clip seconds since the state began (not wrapped for loops, held at
     /// the length for the others).
     struct Playhead {
