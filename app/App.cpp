@@ -29,8 +29,6 @@ namespace quill::app {
 
 namespace {
 // A phone held upright, at half the resolution of a common one.
-constexpr int kWindowWidth = 540;
-constexpr int kWindowHeight = 960;
 // A stall (a dragged window, a debugger) must not turn into a burst of simulation.
 constexpr double kLongestWindowFrame = 0.25;
 
@@ -85,13 +83,13 @@ bool App::ReachedTimeLimit() const {
 }
 
 int App::RunHeadless() {
-    const engine::Vec2 size(kWindowWidth, kWindowHeight);
+    const engine::Vec2 size(static_cast<float>(options_.width), static_cast<float>(options_.height));
     if (!options_.screenshot.empty()) {
         // Pixels are needed only for the screenshot: the software renderer draws them offscreen.
         engine::SdlRenderOptions o;
         o.target = engine::SdlRenderOptions::Target::Offscreen;
-        o.width = kWindowWidth;
-        o.height = kWindowHeight;
+        o.width = options_.width;
+        o.height = options_.height;
         device_ = engine::SdlRenderDevice::Create(o);
     }
     if (!device_) device_ = std::make_unique<engine::HeadlessRenderDevice>(size);
@@ -117,8 +115,8 @@ int App::RunHeadless() {
 
 SDL_Window* App::OpenWindow() {
     engine::SdlRenderOptions o;
-    o.width = kWindowWidth;
-    o.height = kWindowHeight;
+    o.width = options_.width;
+    o.height = options_.height;
     o.title = "Quill";
     auto sdl = engine::SdlRenderDevice::Create(o);
     if (sdl && !sdl->IsSoftware()) {
@@ -131,8 +129,8 @@ SDL_Window* App::OpenWindow() {
     sdl.reset();
     engine::RasterRenderOptions r;
     r.target = engine::RasterRenderOptions::Target::Window;
-    r.width = kWindowWidth;
-    r.height = kWindowHeight;
+    r.width = options_.width;
+    r.height = options_.height;
     r.title = "Quill";
     auto raster = engine::RasterRenderDevice::Create(r);
     if (!raster) return nullptr;

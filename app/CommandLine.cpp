@@ -21,6 +21,21 @@ bool ParseSeed(const std::string& text, uint64_t& out) {
     out = std::strtoull(text.c_str(), &end, 10);
     return errno == 0 && end && *end == '\0';
 }
+/// "WxH" with both from 64 to 8192 pixels.
+bool ParseSize(const std::string& text, int& width, int& height) {
+    const size_t x = text.find('x');
+    if (x == std::string::npos) return false;
+    uint64_t w = 0;
+    uint64_t h = 0;
+    if (!ParseSeed(text.substr(0, x), w) || !ParseSeed(text.substr(x + 1), h)) return false;
+    constexpr uint64_t kMin = 64;
+    constexpr uint64_t kMax = 8192;
+    if (w < kMin || w > kMax || h < kMin || h > kMax) return false;
+    width = static_cast<int>(w);
+    height = static_cast<int>(h);
+    return true;
+}
+
 /// The field of an option that takes a text, or null.
 std::string* TextOption(AppOptions& o, const std::string& name) {
     if (name == "--data-dir") return &o.dataDir;
@@ -39,6 +54,7 @@ const char* UsageText() {
            "  --data-dir DIR      keep the player's data in DIR\n"
            "  --content-dir DIR   read the game's content (configuration, layouts, clips) from DIR\n"
            "  --screenshot FILE   write a PNG of the last frame to FILE\n"
+           "  --size WxH          window (or headless screen) size in pixels, 64 to 8192 (default 540x960)\n"
            "  --sandbox NAME      run an engine sandbox: sprites, text, physics, ui, anim, audio\n"
            "  --help              show this text\n";
 }
@@ -81,6 +97,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
                 return result;
             }
             o.seed = seed;
+        } else if (name == "--size") {
+            if (!value(text) || !ParseSize(text, o.width, o.height)) {
+                result.error = "--size needs a width and a height in pixels, such as 1280x720 (64 to 8192)";
+                return result;
+            }
         } else if (std::string* field = TextOption(o, name)) {
             if (!value(text) || text.empty()) {
                 result.error = name + " needs a value";

@@ -17,6 +17,9 @@ struct AppOptions {
     std::string contentDir;  ///< Empty: the content folder chosen at build time.
     std::string screenshot;  ///< PNG written at the end of the run; empty: none.
     std::string sandbox;     ///< A sandbox scene to run instead of the game; empty: the game.
+    /// Window size in pixels (and the size of a headless run's screen and screenshot).
+    int width = 540;
+    int height = 960;
     bool help = false;
 };
 
@@ -27,7 +30,7 @@ struct ParseResult {
 
 /// Parses `quill [--headless] [--seconds N] [--seed N] [--data-dir DIR] [--content-dir DIR]
 /// [--screenshot FILE]
-/// [--sandbox NAME] [--help]`. Both "--name value" and "--name=value" are accepted.
+/// [--size WxH] [--sandbox NAME] [--help]`. Both "--name value" and "--name=value" are accepted.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 const char* UsageText();
 

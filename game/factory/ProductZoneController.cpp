@@ -1,5 +1,7 @@
 #include "game/factory/ProductZoneController.h"
 
+#include "engine/anim/Animator.h"
+
 #include <cassert>
 #include <cmath>
 
@@ -325,8 +327,8 @@ void ProductZoneController::UpdateStarLevel() {
     if (live.ZoneFarmIceCream_) live.ZoneFarmIceCream_->CheckStatus();
 }
 
-void ProductZoneController::ShowEdge(engine::UiRect* edge) {
-    if (edge) edge->SetActive(true);
+void ProductZoneController::ShowEdge(engine::Animator* edge) {
+    if (edge) edge->Play("Show");
 }
 
 void ProductZoneController::ShowTopUI() {

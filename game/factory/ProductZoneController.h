@@ -86,11 +86,12 @@ class ProductZoneController : public engine::Behaviour {
     quill::TutorialController* TutorialController_ = nullptr;
 
     // --- Scene: the head-up display (UI nodes of the HUD canvas; not owned) -------------------
-    /// The four edge groups of the HUD; showing one makes it visible.
-    engine::UiRect* AnimTop_ = nullptr;
-    engine::UiRect* AnimLeft_ = nullptr;
-    engine::UiRect* AnimRight_ = nullptr;
-    engine::UiRect* AnimBottom_ = nullptr;
+    /// The animators of the HUD's four edge groups: each edge is hidden until its state "Show"
+    /// slides it in.
+    engine::Animator* AnimTop_ = nullptr;
+    engine::Animator* AnimLeft_ = nullptr;
+    engine::Animator* AnimRight_ = nullptr;
+    engine::Animator* AnimBottom_ = nullptr;
     /// The star icon: where the reward star flies to.
     engine::UiImage* ImgStar_ = nullptr;
     /// Star progress bar (fill 0..1).
@@ -284,7 +285,7 @@ class ProductZoneController : public engine::Behaviour {
     float SpawnPeriodFactor() const;
     void OneSecondLoop();
     void ShowBonusOffer();
-    static void ShowEdge(engine::UiRect* edge);
+    static void ShowEdge(engine::Animator* edge);
 
     static inline engine::WeakRef<ProductZoneController> Ins_;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiButton.h"
 #include "engine/ui/UiCanvasComponent.h"
@@ -10,6 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/factory/ProductZoneController.h"
 #include "game/progression/UpgradePanelController.h"
+#include "game/ui/UiAnimatorLink.h"
 
 namespace quill {
 
@@ -180,8 +182,22 @@ GameplayHud::DeskPanel GameplayHud::BuildDeskPanel(engine::World& world, engine:
     return parts;
 }
 
-GameplayHud::Parts GameplayHud::Build(engine::World& world, engine::Scene& scene,
-                                      ProductZoneController& zone) {
+namespace {
+/// An animator on `entity` that moves `edge` by the clips of `controller`; nullptr without one.
+engine::Animator* AnimateEdge(engine::Entity& entity, engine::UiRect& edge,
+                              std::shared_ptr<const engine::AnimatorController> controller) {
+    if (!controller) return nullptr;
+    auto& animator = entity.AddComponent<engine::Animator>(std::move(controller));
+    animator.SetVisual(nullptr);
+    // The HUD slides in on real time, so a paused game still shows it.
+    animator.SetUnscaledTime(true);
+    entity.AddComponent<UiAnimatorLink>().Bind(animator, edge);
+    return &animator;
+}
+}  // namespace
+
+GameplayHud::Parts GameplayHud::Build(engine::World& world, engine::Scene& scene, ProductZoneController& zone,
+                                      const Controllers& controllers) {
     engine::Entity& entity = world.CreateEntity("HUD", &scene);
     auto& canvas = entity.AddComponent<engine::UiCanvasComponent>(kReference, 0.5f);
     canvas.SetSortOrder(10);
@@ -204,10 +220,10 @@ GameplayHud::Parts GameplayHud::Build(engine::World& world, engine::Scene& scene
     BuildRight(right, zone);
     const Parts parts = BuildSkillTreeButton(right);
     BuildBottom(bottom, zone);
-    zone.AnimTop_ = &top;
-    zone.AnimLeft_ = &left;
-    zone.AnimRight_ = &right;
-    zone.AnimBottom_ = &bottom;
+    zone.AnimTop_ = AnimateEdge(entity, top, controllers("hud_top"));
+    zone.AnimLeft_ = AnimateEdge(entity, left, controllers("hud_left"));
+    zone.AnimRight_ = AnimateEdge(entity, right, controllers("hud_right"));
+    zone.AnimBottom_ = AnimateEdge(entity, bottom, controllers("hud_bottom"));
     return parts;
 }
 

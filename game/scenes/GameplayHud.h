@@ -1,6 +1,10 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 namespace engine {
+class AnimatorController;
 class Scene;
 class UiButton;
 class UiLabel;
@@ -28,7 +32,14 @@ class GameplayHud {
         engine::UiLabel* SkillPoints = nullptr;
     };
 
-    static Parts Build(engine::World& world, engine::Scene& scene, ProductZoneController& zone);
+    /// An animator controller by name ("hud_top", ...), or nullptr when the content has none.
+    using Controllers = std::function<std::shared_ptr<const engine::AnimatorController>(const char* name)>;
+
+    /// Each edge group gets an animator on its controller ("hud_top", "hud_left", "hud_right",
+    /// "hud_bottom"): hidden until the level controller plays its "Show". An edge whose controller
+    /// is missing shows at once.
+    static Parts Build(engine::World& world, engine::Scene& scene, ProductZoneController& zone,
+                       const Controllers& controllers);
 
     /// The parts of the cash desk's upgrade panel that the desk's upgrade area points at.
     struct DeskPanel {

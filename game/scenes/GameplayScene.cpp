@@ -159,7 +159,8 @@ class Builder {
         : world_(world), scene_(scene), layout_(layout), graph_(graph) {
         const std::string dir = (ContentDir() / "anim").string();
         animations_.Load(dir);
-        animations_.Require(dir, {"guest", "chef", "money_machine", "popup", "blender", "monster"});
+        animations_.Require(dir, {"guest", "chef", "money_machine", "popup", "blender", "monster", "panel",
+                                  "hud_top", "hud_left", "hud_right", "hud_bottom"});
         // A missing or broken clip file is a content error like any other: the error screen
         // replaces the level at the end of the frame.
         if (!animations_.Errors().empty()) ShowContentError(world_, animations_.Errors().front());
@@ -194,7 +195,8 @@ class Builder {
         BuildObstacles();
         BuildTutorialAndPanels();
         zone_->RippleEffect_ = &RippleEffect2::Build(world_, scene_, kPadOrder + 10);
-        const GameplayHud::Parts hud = GameplayHud::Build(world_, scene_, *zone_);
+        const GameplayHud::Parts hud =
+            GameplayHud::Build(world_, scene_, *zone_, [this](const char* name) { return Controller(name); });
         zoneEntity.SetActive(true);
         // Steering, the joystick and the camera that follows the chef; the combat manager turns
         // the monsters' deaths into drops.

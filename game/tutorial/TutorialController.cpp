@@ -38,6 +38,10 @@ void TutorialController::EndTutorial(bool SaveData) {
         zone->ShowTopUI();
         zone->ShowBottomUI();
         zone->ShowLeftUI();
+        // A new player's first session would otherwise never see the right edge (the bonus
+        // badge, the skill tree, the settings): it shows by itself only when a level starts with
+        // the tutorial already done.
+        if (SaveData) zone->ShowRightUI();
     }
     if (SaveData) PlayerData::SavePlayerData();
 }

@@ -25,7 +25,10 @@ void UiAnimatorLink::LateUpdate() {
         engine::Vec2(restScale_.x * at(AnimChannel::ScaleX), restScale_.y * at(AnimChannel::ScaleY)));
     node->SetAnchoredPosition(
         restPosition_ + engine::Vec2(at(AnimChannel::OffsetX), at(AnimChannel::OffsetY)) * offsetUnits_);
-    group_->SetAlpha(at(AnimChannel::Alpha));
+    const float alpha = at(AnimChannel::Alpha);
+    group_->SetAlpha(alpha);
+    // A node faded out entirely takes no presses: a hidden HUD edge must not catch a thumb.
+    group_->SetBlocksRaycasts(alpha > 0);
 }
 
 }  // namespace quill

@@ -14,7 +14,8 @@ namespace quill {
 /// Lets an animator move a user-interface node: every frame, after the animator has advanced, the
 /// node takes the animator's pose relative to its rest look — scale (x, y) times its rest scale,
 /// the offset channels (in layout units: one unit of the clip is `OffsetUnits`) added to its rest
-/// anchored position, alpha on the node's group (added when missing).
+/// anchored position, alpha on the node's group (added when missing). While the alpha is 0 the
+/// node lets pointers through.
 ///
 /// Put it on the same entity as the animator, after it, so it runs after the animator in the frame;
 /// give the animator no transform visual (`SetVisual(nullptr)`). The rest look is taken by `Bind`.

@@ -6,7 +6,7 @@ using quill::app::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
     const auto r = ParseCommandLine({"--headless", "--seconds", "2.5", "--seed=42", "--data-dir", "d",
-                                     "--screenshot", "shot.png", "--sandbox=physics"});
+                                     "--screenshot", "shot.png", "--sandbox=physics", "--size", "1280x720"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
@@ -14,6 +14,8 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options.dataDir, "d");
     EXPECT_EQ(r.options.screenshot, "shot.png");
     EXPECT_EQ(r.options.sandbox, "physics");
+    EXPECT_EQ(r.options.width, 1280);
+    EXPECT_EQ(r.options.height, 720);
 }
 
 TEST(CommandLine, RejectsBadInputWithAMessage) {
@@ -28,6 +30,9 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"--seed", "-3"}, "--seed needs a whole number, 0 or more"},
         {{"--sandbox"}, "--sandbox needs a value"},
         {{"--fast"}, "unknown option '--fast'"},
+        {{"--size", "1280"}, "--size needs a width and a height in pixels, such as 1280x720 (64 to 8192)"},
+        {{"--size", "10x720"}, "--size needs a width and a height in pixels, such as 1280x720 (64 to 8192)"},
+        {{"--size", "1280x-720"}, "--size needs a width and a height in pixels, such as 1280x720 (64 to 8192)"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args[0];
 }
