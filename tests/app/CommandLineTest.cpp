@@ -32,7 +32,8 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"--fast"}, "unknown option '--fast'"},
         {{"--size", "1280"}, "--size needs a width and a height in pixels, such as 1280x720 (64 to 8192)"},
         {{"--size", "10x720"}, "--size needs a width and a height in pixels, such as 1280x720 (64 to 8192)"},
-        {{"--size", "1280x-720"}, "--size needs a width and a height in pixels, such as 1280x720 (64 to 8192)"},
+        {{"--size", "1280x-720"},
+         "--size needs a width and a height in pixels, such as 1280x720 (64 to 8192)"},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseCommandLine(c.args).error, c.error) << c.args[0];
 }

@@ -20,6 +20,7 @@
 #include "engine/render/SdlRenderDevice.h"
 #include "engine/render/SdlTextCache.h"
 #include "engine/ui/Ui.h"
+#include "tests/support/GoldenImage.h"
 
 // The sandboxes run as `quill --sandbox NAME` runs them headless: the scene loaded by name, a
 // render device on the render service, the UI sized to the 540 x 960 window, 1/70 s frames.
@@ -163,40 +164,10 @@ TEST(UiSandbox, AnswersTapsHoldsAndDragsOfThePointer) {
 
 // --- Golden screenshots -------------------------------------------------------------------------
 // Drawn by SDL's software renderer offscreen at the window's size and compared pixel for pixel with
-// tests/app/golden/*.png. After an intended change of the look, run with QUILL_UPDATE_GOLDEN=1 to
-// rewrite them, and look at the pictures before committing them.
+// tests/app/golden/*.png (see tests/support/GoldenImage.h).
 
 std::filesystem::path GoldenPath(const std::string& name) {
     return std::filesystem::path(__FILE__).parent_path() / "golden" / name;
-}
-
-bool UpdatingGoldens() {
-    const char* flag = std::getenv("QUILL_UPDATE_GOLDEN");
-    return flag && std::string(flag) == "1";
-}
-
-void ExpectMatchesGolden(const engine::Image& actual, const std::string& name) {
-    ASSERT_FALSE(actual.Empty());
-    const std::string path = GoldenPath(name).string();
-    if (UpdatingGoldens()) {
-        ASSERT_TRUE(actual.SavePng(path));
-        GTEST_SKIP() << "rewrote " << path;
-    }
-    const std::optional<engine::Image> golden = engine::Image::LoadPng(path);
-    ASSERT_TRUE(golden) << "no golden image " << path << "; run with QUILL_UPDATE_GOLDEN=1 to create it";
-    ASSERT_EQ(golden->Width(), actual.Width());
-    ASSERT_EQ(golden->Height(), actual.Height());
-    int differing = 0;
-    for (int y = 0; y < actual.Height(); ++y) {
-        for (int x = 0; x < actual.Width(); ++x) {
-            if (!std::equal(actual.At(x, y), actual.At(x, y) + 4, golden->At(x, y))) ++differing;
-        }
-    }
-    if (differing > 0) {
-        const std::string out = ::testing::TempDir() + "actual_" + name;
-        actual.SavePng(out);
-        ADD_FAILURE() << differing << " pixels differ from " << path << "; this run's image is " << out;
-    }
 }
 
 class SandboxGolden : public ::testing::TestWithParam<const char*> {
@@ -220,7 +191,7 @@ TEST_P(SandboxGolden, MatchesTheGoldenScreenshotAfterOneSecond) {
     SandboxRun run(name, *device_);
     // A second of frames: every animation is at a fixed point of its loop, mid-motion.
     run.TickFrames(70);
-    ExpectMatchesGolden(device_->ReadPixels(), name + ".png");
+    test::ExpectMatchesGolden(device_->ReadPixels(), GoldenPath(name + ".png"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Sandboxes, SandboxGolden, ::testing::Values("sprites", "text"));
