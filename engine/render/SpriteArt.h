@@ -95,6 +95,9 @@ void IconGold(Canvas& c, Vec2 size);
 void IconDiamond(Canvas& c, Vec2 size);
 void IconMoney(Canvas& c, Vec2 size);
 void IconArrow(Canvas& c, Vec2 size);
+void IconSettings(Canvas& c, Vec2 size);
+/// The HUD's task bar: gold while a star waits to be claimed, dark otherwise.
+void RewardBar(Canvas& c, Vec2 size, bool lit);
 void IconClock(Canvas& c, Vec2 size);
 
 }  // namespace engine::art

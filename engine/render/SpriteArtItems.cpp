@@ -1,5 +1,7 @@
 #include "engine/render/SpriteArt.h"
 
+#include <cmath>
+
 namespace engine::art {
 
 namespace {
@@ -236,6 +238,26 @@ void IconClock(Canvas& c, Vec2 size) {
     c.Fill(Shape::Capsule(m, m + Vec2{0, -r * 0.6f}, 2.6f), Rgb(0x3D3F58));
     c.Fill(Shape::Capsule(m, m + Vec2{r * 0.45f, r * 0.1f}, 2.6f), Rgb(0x3D3F58));
     c.Fill(Shape::Circle(m, 3.5f), Rgb(0xE8453C));
+}
+
+void IconSettings(Canvas& c, Vec2 size) {
+    const Vec2 m = size / 2;
+    const float r = size.x * 0.3f;
+    // Eight teeth round a wheel, a hole in the middle.
+    Shape gear = Shape::Circle(m, r);
+    constexpr float kPi = 3.14159265f;
+    for (int i = 0; i < 8; ++i) {
+        const float a = static_cast<float>(i) * kPi / 4;
+        const Vec2 d{std::cos(a), std::sin(a)};
+        gear = Shape::Union(gear, Shape::Capsule(m + d * (r * 0.6f), m + d * (r * 1.25f), size.x * 0.085f));
+    }
+    Body(c, gear, Rgb(0xE9E6F2), 3.0f);
+    c.Fill(Shape::Circle(m, r * 0.42f), Rgb(0x5A4E78));
+}
+
+void RewardBar(Canvas& c, Vec2 size, bool lit) {
+    const Rect bar{2, 2, size.x - 4, size.y - 4};
+    Body(c, Shape::RoundedRect(bar, size.y * 0.42f), lit ? Rgb(0xFDC93A) : Rgb(0x3A2F52), 2.5f, lit);
 }
 
 }  // namespace engine::art

@@ -103,6 +103,9 @@ const Entry kSprites[] = {
     {"Icon_Play", {64, 64}, kCenter, art::IconPlay},
     {"Icon_Pause", {64, 64}, kCenter, art::IconPause},
     {"Icon_Stop", {64, 64}, kCenter, art::IconStop},
+    {"Icon_Settings", {64, 64}, kCenter, art::IconSettings},
+    {"RewardBar_On", {320, 52}, kCenter, [](Canvas& c, Vec2 s) { art::RewardBar(c, s, true); }},
+    {"RewardBar_Off", {320, 52}, kCenter, [](Canvas& c, Vec2 s) { art::RewardBar(c, s, false); }},
     // Inline text icons, in the order rich text refers to them.
     {"SpriteAsset_0", {64, 64}, kCenter, art::IconGold},
     {"SpriteAsset_1", {64, 64}, kCenter, art::IconDiamond},

@@ -11,6 +11,7 @@
 #include "engine/ui/UiRect.h"
 #include "game/factory/ProductZoneController.h"
 #include "game/progression/UpgradePanelController.h"
+#include "game/ui/QuillGameButton.h"
 #include "game/ui/UiAnimatorLink.h"
 
 namespace quill {
@@ -64,7 +65,7 @@ engine::UiLabel& Pill(engine::UiRect& parent, const char* name, engine::Vec2 anc
     return Label(pill, fontSize, engine::TextAlign::MiddleCenter);
 }
 
-void BuildTop(engine::UiRect& top, ProductZoneController& zone) {
+void BuildTop(engine::UiRect& top, ProductZoneController& zone, GameplayHud::Parts& parts) {
     // Star level: a gold badge with the level, the star bar and its count, the star icon.
     engine::UiRect& badge = Place(top, "LevelBadge", {0, 1}, {14, -14}, {64, 64});
     Image(badge, "White_Circle", kStarGold);
@@ -80,6 +81,20 @@ void BuildTop(engine::UiRect& top, ProductZoneController& zone) {
     zone.Txt_Star_ = &Label(Stretch(bar, "Stars"), 22, engine::TextAlign::MiddleCenter);
     engine::UiRect& star = Place(top, "StarIcon", {0, 1}, {222, -20}, {52, 52});
     zone.ImgStar_ = &star.Add<engine::UiImage>("Star");
+
+    // The task bar: the next star's hint, gold with a marker while a star waits.
+    engine::UiRect& reward = Place(top, "RewardBar", {0, 1}, {14, -108}, {310, 50});
+    parts.RewardBar = &Image(reward, "RewardBar_Off", engine::Color::White());
+    engine::UiRect& hint = Stretch(reward, "Hint");
+    hint.SetSizeDelta(engine::Vec2(-36, 0));
+    hint.SetAnchoredPosition(engine::Vec2(-4, 0));
+    parts.TaskText = &Label(hint, 20, engine::TextAlign::MiddleCenter);
+    engine::UiRect& noti = Place(reward, "Noti", {1, 1}, {8, 8}, {30, 30});
+    Image(noti, "White_Circle", engine::Color::FromBytes(0xE8, 0x45, 0x3C));
+    Label(Stretch(noti, "Mark"), 20, engine::TextAlign::MiddleCenter).SetText("!");
+    noti.SetActive(false);
+    parts.TaskNoti = &noti;
+    parts.TaskButton = &reward.Add<QuillGameButton>();
 
     // Resources down the right: money first, then diamonds and gold.
     zone.Txt_Money_ = &Pill(top, "Money", {1, 1}, {-14, -16}, {170, 44}, 28);
@@ -98,9 +113,10 @@ void BuildLeft(engine::UiRect& left, ProductZoneController& zone) {
     }
 }
 
-void BuildRight(engine::UiRect& right, ProductZoneController& zone) {
+void BuildRight(engine::UiRect& right, ProductZoneController& zone, GameplayHud::Parts& parts) {
     engine::UiRect& badge = Place(right, "BonusBadge", {1, 1}, {-14, 0}, {120, 70});
     Image(badge, "White_Square", kPill);
+    parts.BonusButton = &badge.Add<QuillGameButton>();
     engine::UiRect& icon = Place(badge, "Icon", {0, 0.5f}, {6, 4}, {40, 40});
     Image(icon, "SpriteAsset_2", engine::Color::White());
     engine::UiRect& amount = Place(badge, "Amount", {1, 0.5f}, {-8, 6}, {70, 40});
@@ -114,18 +130,23 @@ void BuildRight(engine::UiRect& right, ProductZoneController& zone) {
 }
 
 /// The skill-tree button: a pill with "Skills" and a gold badge with the skill points.
-GameplayHud::Parts BuildSkillTreeButton(engine::UiRect& right) {
+void BuildSkillTreeButton(engine::UiRect& right, GameplayHud::Parts& parts) {
     engine::UiRect& button = Place(right, "BtnSkillTree", {1, 1}, {-14, -80}, {120, 52});
     Image(button, "White_Square", kPill);
-    GameplayHud::Parts parts;
-    parts.SkillTreeButton = &button.Add<engine::UiButton>();
+    parts.SkillTreeButton = &button.Add<QuillGameButton>();
     Label(Place(button, "Label", {0, 0.5f}, {10, 0}, {80, 44}), 24, engine::TextAlign::MiddleLeft)
         .SetText("Skills");
     engine::UiRect& badge = Place(button, "Badge", {1, 0.5f}, {-6, 0}, {36, 36});
     Image(badge, "White_Circle", kStarGold);
     parts.SkillPoints = &Label(Stretch(badge, "Count"), 20, engine::TextAlign::MiddleCenter, kBarBack);
     parts.SkillPoints->SetText("0");
-    return parts;
+}
+
+void BuildSettingsButton(engine::UiRect& right, GameplayHud::Parts& parts) {
+    engine::UiRect& button = Place(right, "BtnSettings", {1, 1}, {-14, -142}, {56, 56});
+    Image(button, "White_Circle", kPill);
+    Image(Stretch(button, "Gear"), "Icon_Settings", engine::Color::White());
+    parts.SettingsButton = &button.Add<QuillGameButton>();
 }
 
 void BuildBottom(engine::UiRect& bottom, ProductZoneController& zone) {
@@ -207,18 +228,20 @@ GameplayHud::Parts GameplayHud::Build(engine::World& world, engine::Scene& scene
     engine::UiRect& top = safe.AddChild("Top");
     top.SetAnchors({0, 1}, {1, 1});
     top.SetPivot({0.5f, 1});
-    top.SetSizeDelta({0, 120});
-    engine::UiRect& left = Place(safe, "Left", {0, 1}, {0, -130}, {130, 300});
-    engine::UiRect& right = Place(safe, "Right", {1, 1}, {0, -130}, {140, 150});
+    top.SetSizeDelta({0, 170});
+    engine::UiRect& left = Place(safe, "Left", {0, 1}, {0, -176}, {130, 300});
+    engine::UiRect& right = Place(safe, "Right", {1, 1}, {0, -130}, {140, 210});
     engine::UiRect& bottom = safe.AddChild("Bottom");
     bottom.SetAnchors({0, 0}, {1, 0});
     bottom.SetPivot({0.5f, 0});
     bottom.SetSizeDelta({0, 220});
 
-    BuildTop(top, zone);
+    Parts parts;
+    BuildTop(top, zone, parts);
     BuildLeft(left, zone);
-    BuildRight(right, zone);
-    const Parts parts = BuildSkillTreeButton(right);
+    BuildRight(right, zone, parts);
+    BuildSkillTreeButton(right, parts);
+    BuildSettingsButton(right, parts);
     BuildBottom(bottom, zone);
     zone.AnimTop_ = AnimateEdge(entity, top, controllers("hud_top"));
     zone.AnimLeft_ = AnimateEdge(entity, left, controllers("hud_left"));

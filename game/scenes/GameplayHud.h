@@ -7,6 +7,7 @@ namespace engine {
 class AnimatorController;
 class Scene;
 class UiButton;
+class UiImage;
 class UiLabel;
 class UiRect;
 class World;
@@ -15,6 +16,7 @@ class World;
 namespace quill {
 
 class ProductZoneController;
+class QuillGameButton;
 class UpgradePanelController;
 
 /// The level's head-up display for a portrait phone screen (laid out on a 540 x 960 reference,
@@ -30,6 +32,16 @@ class GameplayHud {
         engine::UiButton* SkillTreeButton = nullptr;
         /// The skill-point count on that button.
         engine::UiLabel* SkillPoints = nullptr;
+        /// The task bar under the star bar: its background, hint line and claim marker (the
+        /// mission controller's), and the button on it that opens the task panel.
+        engine::UiImage* RewardBar = nullptr;
+        engine::UiLabel* TaskText = nullptr;
+        engine::UiRect* TaskNoti = nullptr;
+        QuillGameButton* TaskButton = nullptr;
+        /// The bonus badge as a button (it opens the bonus popup).
+        QuillGameButton* BonusButton = nullptr;
+        /// The gear on the right edge that opens the settings dialog.
+        QuillGameButton* SettingsButton = nullptr;
     };
 
     /// An animator controller by name ("hud_top", ...), or nullptr when the content has none.
