@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "engine/core/Log.h"
@@ -80,7 +81,8 @@ class UiFixture : public ::testing::Test {
     void Frames(int count) {
         for (int i = 0; i < count; ++i) Frame();
     }
-    void Seconds(double seconds) { Frames(static_cast<int>(seconds / TestWorld::kFrame + 0.5)); }
+    /// Whole frames until at least `seconds` have passed.
+    void Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds / TestWorld::kFrame - 1e-6))); }
     void Down(engine::Vec2 at) {
         Input().PushPointer({0, engine::PointerEvent::Phase::Down, at});
         Frame();
