@@ -14,6 +14,7 @@
 #include "game/core/HubBuilder.h"
 #include "game/scenes/ContentErrorScene.h"
 #include "game/scenes/GameplayScene.h"
+#include "game/scenes/MainMenuScene.h"
 
 namespace quill::game {
 
@@ -65,6 +66,7 @@ void BuildLoading(engine::World& world, engine::Scene& scene) {
 void RegisterGameScenes(engine::World& world) {
     world.RegisterScene(kStartSceneName, BuildStart);
     world.RegisterScene("2.LoadingScene", BuildLoading);
+    world.RegisterScene(kMainMenuSceneName, BuildMainMenuScene);
     world.RegisterScene(kGameplaySceneName, BuildGameplayScene);
     world.RegisterScene(kContentErrorSceneName, BuildContentErrorScene);
 }

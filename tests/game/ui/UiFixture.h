@@ -22,9 +22,51 @@
 
 namespace quill::test {
 
+/// Plays a world through `engine::Input` as the app feeds it: a press in one frame, the release
+/// in the next; every frame is a fixed 1/70 s.
+class UiTaps {
+  public:
+    explicit UiTaps(TestWorld& world) : world_(world) {}
+
+    engine::Input& Input() { return world_->Service<engine::Input>(); }
+    void Frame() {
+        world_.Tick();
+        Input().EndFrame();
+    }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) Frame();
+    }
+    /// Whole frames until at least `seconds` have passed.
+    void Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds / TestWorld::kFrame - 1e-6))); }
+    void Down(engine::Vec2 at) {
+        Input().PushPointer({0, engine::PointerEvent::Phase::Down, at});
+        Frame();
+    }
+    void Up(engine::Vec2 at) {
+        Input().PushPointer({0, engine::PointerEvent::Phase::Up, at});
+        Frame();
+    }
+    void Tap(engine::Vec2 at) {
+        Down(at);
+        Up(at);
+    }
+    void Tap(const engine::UiRect& node) { Tap(node.ScreenRect().Center()); }
+
+    /// A node of the canvas on the entity `entityName`, by its path from the canvas's root, or
+    /// nullptr.
+    engine::UiRect* Node(const char* entityName, const std::string& path) {
+        for (engine::UiCanvasComponent* canvas : world_->FindAll<engine::UiCanvasComponent>()) {
+            if (canvas->GetEntity().Name() == entityName) return canvas->Canvas().Root().Find(path);
+        }
+        return nullptr;
+    }
+
+  private:
+    TestWorld& world_;
+};
+
 /// A fresh run on a 540 x 960 screen with the hub built from the shipped content (its silent
-/// audio service records what was asked to play), played through `engine::Input` as the app
-/// feeds it: a press in one frame, the release in the next.
+/// audio service records what was asked to play), played through `UiTaps`.
 class UiFixture : public ::testing::Test {
   protected:
     static constexpr engine::Vec2 kScreen{540, 960};
@@ -73,32 +115,17 @@ class UiFixture : public ::testing::Test {
         return node;
     }
 
-    engine::Input& Input() { return world->Service<engine::Input>(); }
-    void Frame() {
-        world.Tick();
-        Input().EndFrame();
-    }
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) Frame();
-    }
-    /// Whole frames until at least `seconds` have passed.
-    void Seconds(double seconds) { Frames(static_cast<int>(std::ceil(seconds / TestWorld::kFrame - 1e-6))); }
-    void Down(engine::Vec2 at) {
-        Input().PushPointer({0, engine::PointerEvent::Phase::Down, at});
-        Frame();
-    }
-    void Up(engine::Vec2 at) {
-        Input().PushPointer({0, engine::PointerEvent::Phase::Up, at});
-        Frame();
-    }
-    void Tap(engine::Vec2 at) {
-        Down(at);
-        Up(at);
-    }
-    void Tap(const engine::UiRect& node) { Tap(node.ScreenRect().Center()); }
+    void Frame() { taps.Frame(); }
+    void Frames(int count) { taps.Frames(count); }
+    void Seconds(double seconds) { taps.Seconds(seconds); }
+    void Down(engine::Vec2 at) { taps.Down(at); }
+    void Up(engine::Vec2 at) { taps.Up(at); }
+    void Tap(engine::Vec2 at) { taps.Tap(at); }
+    void Tap(const engine::UiRect& node) { taps.Tap(node); }
 
     engine::CapturingLogSink log;
     TestWorld world;
+    UiTaps taps{world};
 };
 
 }  // namespace quill::test
