@@ -129,7 +129,11 @@ SettingsDialog& SettingsDialog::Build(engine::World& world, engine::Scene& scene
 }
 
 void SettingsDialog::SetHomeShown(bool shown) {
-    if (BtnHome_) BtnHome_->Node().SetActive(shown);
+    if (!BtnHome_) return;
+    engine::UiRect& home = BtnHome_->Node();
+    home.SetActive(shown);
+    // Without the button the board ends under the switches.
+    home.Parent()->SetSizeDelta(shown ? kBoardSize : kBoardSize - engine::Vec2(0, kHomeRowHeight));
 }
 
 void SettingsDialog::OnOpen() {

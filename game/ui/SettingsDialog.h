@@ -25,6 +25,8 @@ class SettingsDialog : public PopupBase {
     static constexpr int kSortOrder = 40;
     static constexpr const char* kHomeScene = "3.MainMenu";
     static constexpr engine::Vec2 kBoardSize{440, 470};
+    /// Layout units of the board that the home button's row takes.
+    static constexpr float kHomeRowHeight = 110;
 
     // --- Scene ---------------------------------------------------------------------------
     /// On means the feature plays: music heard, effects heard, vibration felt.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/RasterRenderDevice.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/SdlTextCache.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiToggle.h"
 #include "game/audio/AudioConfig.h"
@@ -26,6 +28,7 @@
 #include "game/ui/SceneFade.h"
 #include "game/ui/SettingsDialog.h"
 #include "tests/game/ui/UiFixture.h"
+#include "tests/support/GoldenImage.h"
 
 namespace quill {
 namespace {
@@ -150,18 +153,29 @@ class SceneFlowTest : public test::UiFixture {
         return world->FindFirst<engine::UiCanvasComponent>()->Canvas().Root();
     }
     SettingsDialog& Dialog() { return *world->FindFirst<SettingsDialog>(); }
-    /// Draws one frame with the CPU renderer at the size of `screen` and keeps it as a PNG.
-    void Shoot(engine::Vec2 screen, const std::string& name) {
+    /// Draws one frame with the CPU renderer at the size of `screen` and keeps it as a PNG in the
+    /// test's temporary folder.
+    engine::Image Shoot(engine::Vec2 screen, const std::string& name) {
         std::unique_ptr<engine::RasterRenderDevice> device =
             engine::RasterRenderDevice::Create({engine::RasterRenderOptions::Target::Offscreen,
                                                 static_cast<int>(screen.x), static_cast<int>(screen.y), 1});
-        ASSERT_TRUE(device);
+        if (!device) {
+            ADD_FAILURE() << "no CPU render device";
+            return {};
+        }
         world->Service<engine::RenderSystem>().SetDevice(device.get());
         Frame();
+        engine::Image shot = device->ReadPixels();
         const std::string path = ::testing::TempDir() + name;
-        EXPECT_TRUE(device->ReadPixels().SavePng(path));
+        EXPECT_TRUE(shot.SavePng(path));
         std::cout << "screenshot: " << path << "\n";
         world->Service<engine::RenderSystem>().SetDevice(nullptr);
+        return shot;
+    }
+    /// The portrait pictures are goldens too, where the text face is installed.
+    static void ExpectGolden(const engine::Image& shot, engine::Vec2 screen, const std::string& name) {
+        if (screen.x != 540 || engine::SdlTextCache::FindFontFile(true).empty()) return;
+        test::ExpectMatchesGolden(shot, std::filesystem::path(__FILE__).parent_path() / "golden" / name);
     }
 
     engine::AnimationLibrary library;
@@ -251,14 +265,14 @@ TEST_F(SceneFlowTest, TheMenuAndTheDialogAreWholeOnAPortraitPhoneAndInALandscape
         for (const char* node : {"Title", "BtnPlay", "BtnSettings"}) EXPECT_TRUE(inside(Menu(node))) << node;
         EXPECT_LT(Menu("BtnPlay").ScreenRect().Max().y, Menu("BtnSettings").ScreenRect().y + 1)
             << "no overlap";
-        Shoot(screen, "main_menu_" + size + ".png");
+        ExpectGolden(Shoot(screen, "main_menu_" + size + ".png"), screen, "main_menu.png");
 
         Tap(Menu("BtnSettings"));
         Seconds(0.5);
         EXPECT_TRUE(inside(*taps.Node("SettingsDialog", "Screen/SafeArea/Board")));
         // One switch flipped, so the pictures show both faces (off here, on again at the next size).
         Tap(*taps.Node("SettingsDialog", std::string(kBoard) + "Sound/Switch"));
-        Shoot(screen, "settings_" + size + ".png");
+        ExpectGolden(Shoot(screen, "settings_" + size + ".png"), screen, "settings_dialog.png");
         Dialog().Close();
         Seconds(0.3);
     }
