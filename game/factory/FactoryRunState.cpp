@@ -1,5 +1,7 @@
 #include "game/factory/FactoryRunState.h"
 
+#include "game/ui/UiRunState.h"
+
 #include "game/combat/CombatManager.h"
 #include "game/combat/PlayerRig.h"
 #include "game/combat/SkillTreeController.h"
@@ -23,6 +25,7 @@ void ResetFactoryRunState() {
     SkillTreeController::ResetClassState();
     SkillTreeUI::ResetClassState();
     CombatManager::ResetClassState();
+    ResetUiRunState();
 }
 
 }  // namespace quill::game

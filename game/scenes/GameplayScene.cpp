@@ -31,6 +31,7 @@
 #include "game/core/ContentDir.h"
 #include "game/core/DataManager.h"
 #include "game/core/LevelConfig.h"
+#include "game/core/UIManager.h"
 #include "game/factory/BlenderController.h"
 #include "game/factory/BlenderUnlockZone.h"
 #include "game/factory/ChefCollectArea.h"
@@ -58,7 +59,11 @@
 #include "game/scenes/SkillTreeScreen.h"
 #include "game/scenes/WorldFillBar.h"
 #include "game/tutorial/TutorialController.h"
+#include "game/ui/PanelController.h"
+#include "game/ui/PopupManager.h"
+#include "game/ui/QuillGameButton.h"
 #include "game/ui/RippleEffect2.h"
+#include "game/ui/SettingsDialog.h"
 
 namespace quill::game {
 
@@ -206,10 +211,27 @@ class Builder {
         const SkillTreeScreen::Built skills = SkillTreeScreen::Build(world_, scene_, *rig.Player, hud);
         objects_.SkillTree = skills.Tree;
         objects_.SkillTreeScreen = skills.Screen;
+        BuildInterfaceServices(hud);
         return objects_;
     }
 
   private:
+    /// The interface's frame pump, the popup stack and the settings dialog behind the HUD's gear.
+    void BuildInterfaceServices(const GameplayHud::Parts& hud) {
+        auto& ui = world_.CreateEntity("UIManager", &scene_).AddComponent<UIManager>();
+        // The level has no map tab: the manager only hides the sliding panel shown now.
+        ui.SetBtnShowMap(nullptr, [] { PanelController::HideCurrent(); });
+        PopupManager::Ensure(world_, scene_);
+        SettingsDialog& settings = SettingsDialog::Build(world_, scene_, Controller("panel"));
+        objects_.Settings = &settings;
+        if (hud.SettingsButton) {
+            hud.SettingsButton->AddOnClick([dialog = engine::WeakRef<SettingsDialog>(settings)] {
+                PopupManager* popups = PopupManager::Instance();
+                if (SettingsDialog* open = dialog.Get(); open && popups) popups->Open(*open);
+            });
+        }
+    }
+
     Entity& Root(const std::string& name, Vec3 position) {
         Entity& entity = world_.CreateEntity(name, &scene_);
         entity.GetTransform().SetPosition(position);

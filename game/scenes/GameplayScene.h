@@ -19,6 +19,7 @@ class CollectMoneyController;
 class PayOffController;
 class PayOffUpgradeArea;
 class ProductZoneController;
+class SettingsDialog;
 class ShelfController;
 class SkillTreeController;
 class SkillTreeUI;
@@ -51,6 +52,8 @@ struct GameplaySceneObjects {
     /// The chef's skill tree and its screen (opened from the HUD's skill button).
     SkillTreeController* SkillTree = nullptr;
     SkillTreeUI* SkillTreeScreen = nullptr;
+    /// The settings dialog behind the HUD's gear.
+    SettingsDialog* Settings = nullptr;
 };
 
 }  // namespace quill
