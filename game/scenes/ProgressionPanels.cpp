@@ -368,7 +368,7 @@ ProgressionPanels::Bonus ProgressionPanels::BuildBonusPopup(engine::World& world
 
 ProgressionPanels::Missions ProgressionPanels::BuildMissions(engine::World& world, engine::Scene& scene,
                                                              const MissionContent& content,
-                                                             engine::UiRect* barParent) {
+                                                             const HintBar& bar) {
     engine::Entity& entity = world.CreateEntity("FactoryMission", &scene);
     entity.SetActive(false);
     Missions parts;
@@ -378,29 +378,24 @@ ProgressionPanels::Missions ProgressionPanels::BuildMissions(engine::World& worl
     missions.JellyMachineMission_ = content.JellyMachineMission_;
     missions.CaramelMachineMission_ = content.CaramelMachineMission_;
     missions.IceCreamMission_ = content.IceCreamMission_;
-    if (barParent) {
-        UiRect& bar = Place(*barParent, "RewardBar", {0.5f, 0.5f}, {0, 0}, {360, 48});
-        missions.ImgBgRewardBar_ = &Image(bar, "White_Square", kBoard);
-        missions.TxtTaskDecribe_ = &Label(Stretch(bar, "Hint"), 20, TextAlign::MiddleCenter);
-        UiRect& noti = Place(bar, "Noti", {1, 1}, {8, 8}, {26, 26});
-        Image(noti, "White_Circle", kClose);
-        noti.SetActive(false);
-        missions.ObjNoti_ = &noti;
-        parts.Bar = &bar;
-    }
+    missions.ImgBgRewardBar_ = bar.Background;
+    missions.TxtTaskDecribe_ = bar.Text;
+    missions.ObjNoti_ = bar.Noti;
+    missions.SprOnReward_ = "RewardBar_On";
+    missions.SprOffReward_ = "RewardBar_Off";
     entity.SetActive(true);
     return parts;
 }
 
 ProgressionPanels::Built ProgressionPanels::Build(engine::World& world, engine::Scene& scene,
                                                   const Clips& panelClips, const MissionContent& content,
-                                                  engine::UiRect* hudBar) {
+                                                  const HintBar& bar) {
     Built built;
     built.machine = BuildMachinePanel(world, scene, panelClips, content.texts);
     built.desk = BuildDeskPanel(world, scene, panelClips, content.texts);
     built.tasks = BuildTaskPanel(world, scene, panelClips, content.texts);
     built.bonus = BuildBonusPopup(world, scene, panelClips, content.texts);
-    built.missions = BuildMissions(world, scene, content, hudBar);
+    built.missions = BuildMissions(world, scene, content, bar);
     return built;
 }
 

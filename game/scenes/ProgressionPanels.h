@@ -6,6 +6,8 @@
 namespace engine {
 class AnimatorController;
 class Scene;
+class UiImage;
+class UiLabel;
 class UiRect;
 class World;
 }  // namespace engine
@@ -67,8 +69,13 @@ class ProgressionPanels {
     };
     struct Missions {
         FactoryMissionController* Controller = nullptr;
-        /// The hint bar (when a parent was given): a tap on it may open the task panel.
-        engine::UiRect* Bar = nullptr;
+    };
+    /// The HUD's task bar that the star tasks write their hint on (any part may be missing).
+    struct HintBar {
+        engine::UiImage* Background = nullptr;
+        engine::UiLabel* Text = nullptr;
+        /// Shown while a star can be claimed.
+        engine::UiRect* Noti = nullptr;
     };
     struct Built {
         Machine machine;
@@ -80,9 +87,9 @@ class ProgressionPanels {
 
     using Clips = std::shared_ptr<const engine::AnimatorController>;
 
-    /// Every panel, and the star tasks (their hint bar under `hudBar` when given).
+    /// Every panel, and the star tasks writing on `bar`.
     static Built Build(engine::World& world, engine::Scene& scene, const Clips& panelClips,
-                       const MissionContent& content, engine::UiRect* hudBar = nullptr);
+                       const MissionContent& content, const HintBar& bar);
 
     static Machine BuildMachinePanel(engine::World& world, engine::Scene& scene, const Clips& panelClips,
                                      const ProgressionTexts& texts);
@@ -92,11 +99,11 @@ class ProgressionPanels {
                                 const ProgressionTexts& texts);
     static Bonus BuildBonusPopup(engine::World& world, engine::Scene& scene, const Clips& panelClips,
                                  const ProgressionTexts& texts);
-    /// The star tasks' controller (on an entity "FactoryMission", enabled at once, so its first
-    /// check runs now) with the tasks of `content`; with `barParent`, the hint bar is built under
-    /// it (a HUD node) and wired first.
+    /// The star tasks' controller (on an entity "FactoryMission", enabled once wired to `bar`, so
+    /// its first check runs now) with the tasks of `content`; the bar's pictures are "RewardBar_On"
+    /// with a star to claim and "RewardBar_Off" without.
     static Missions BuildMissions(engine::World& world, engine::Scene& scene, const MissionContent& content,
-                                  engine::UiRect* barParent);
+                                  const HintBar& bar);
 
     /// Gives the level controller the panels, the popup and the star tasks, and the popup the
     /// HUD's bonus badge (the parent of the controller's bonus amount).

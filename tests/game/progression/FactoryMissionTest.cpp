@@ -12,7 +12,7 @@ class FactoryMissionTest : public PanelFixture {
   protected:
     FactoryMissionController& Missions() { return *panels.missions.Controller; }
     int Steps() { return analytics->Count("UPGRADE_STEP"); }
-    bool BarShown() { return panels.missions.Bar->ActiveSelf(); }
+    bool BarShown() { return hintBar.Background->Node().ActiveSelf(); }
     void AllCounts(int count, int stars) {
         LevelUpgradeData& r = Record();
         r.PayOffTaskCount_ = r.Blender1TaskCount_ = r.Blender2TaskCount_ = r.Blender3TaskCount_ = count;

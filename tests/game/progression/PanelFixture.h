@@ -47,8 +47,14 @@ class PanelFixture : public ProductZoneFixture {
         const engine::JsonResult loaded =
             MissionContent::Load(MissionContent::DefaultFile(), DataManager::CurrentLeveConfig(), content);
         ASSERT_TRUE(loaded.ok) << loaded.error;
+        // The HUD's task bar: background, hint, claim marker.
+        engine::UiRect& bar = canvas->Root().AddChild("RewardBar");
+        hintBar.Background = &bar.Add<engine::UiImage>("RewardBar_Off");
+        hintBar.Text = &bar.AddChild("Hint").Add<engine::UiLabel>();
+        hintBar.Noti = &bar.AddChild("Noti");
+        hintBar.Noti->SetActive(false);
         panels = ProgressionPanels::Build(world.Get(), world->ActiveScene(), clips.Controller("panel"),
-                                          content, &canvas->Root());
+                                          content, hintBar);
         ProgressionPanels::Wire(panels, *zone);
         for (engine::Entity** effect : {&zone->UpgradeMoney_, &zone->UpgradeDiamond_}) {
             *effect = &world->CreateEntity("UpgradeEffect");
@@ -95,6 +101,7 @@ class PanelFixture : public ProductZoneFixture {
     static std::string TextOf(const engine::UiLabel* label) { return label ? label->Text() : "<none>"; }
 
     engine::Entity* camera = nullptr;
+    ProgressionPanels::HintBar hintBar;
     ProgressionPanels::Built panels;
 };
 
