@@ -21,7 +21,7 @@
 #include "game/factory/ProductMotionController.h"
 #include "game/factory/ProductTrail.h"
 #include "game/factory/ProductZoneController.h"
-#include "game/progression/UpgradePanelController.h"
+#include "game/progression/BlenderPanelController.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace quill {
@@ -149,8 +149,7 @@ void BlenderController::StayAreaSequence() {
     if (UpgradePoint_ && panel && !panel->IsShown()) {
         const engine::Vec3 d = chef->GetTransform().Position() - UpgradePoint_->GetTransform().Position();
         if (std::fabs(d.x) < kUpgradePointReach && std::fabs(d.y) < kUpgradePointReach) {
-            panel->MachineConfig_ = Config_;
-            panel->Show();
+            BlenderPanelController::Open(*panel, Config_);
         }
     }
     TimeCountTakeProduct_ += kStep;

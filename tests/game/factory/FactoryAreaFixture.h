@@ -33,7 +33,7 @@
 #include "game/guests/GuestController.h"
 #include "game/guests/MapGraph.h"
 #include "game/guests/MapNode.h"
-#include "game/progression/UpgradePanelController.h"
+#include "game/progression/BlenderPanelController.h"
 #include "game/tutorial/TutorialController.h"
 #include "tests/support/TestWorld.h"
 
@@ -221,7 +221,7 @@ class FactoryAreaFixture : public ::testing::Test {
     RecordingAnalytics* analytics = nullptr;  ///< Owned by the hub.
     ProductZoneController* zone = nullptr;
     TutorialController* tutorial = nullptr;
-    UpgradePanelController* panel = nullptr;
+    BlenderPanelController* panel = nullptr;
     engine::Entity* chefEntity = nullptr;
     ChefController* chef = nullptr;
     RecordingArea* desk = nullptr;
@@ -251,7 +251,7 @@ class FactoryAreaFixture : public ::testing::Test {
         zone->TutorialController_ = tutorial;
 
         engine::Entity& panelEntity = W().CreateEntity("BlenderPanel");
-        panel = &panelEntity.AddComponent<UpgradePanelController>();
+        panel = &panelEntity.AddComponent<BlenderPanelController>();
         panelEntity.SetActive(false);
         zone->BlenderPanel_ = panel;
         zone->UpgradeMoney_ = &W().CreateEntity("FxUpgradeMoney");
