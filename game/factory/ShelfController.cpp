@@ -230,7 +230,12 @@ void ShelfController::AddProductToShelf(engine::Entity* Product) {
 void ShelfController::OnProductArrived(engine::Entity* product) {
     // One handed to a guest on its way in, or counted by a resync while it flew, adds nothing:
     // counted twice, the shelf would wait for products it does not have.
-    if (!product || product->Parent() != ItemGroup_ || IsCounted(product)) return;
+    const bool counts = product && product->Parent() == ItemGroup_ && !IsCounted(product);
+    // The chef's stock display follows every landing, counted or not: the chef's count went down
+    // when the product took off.
+    if (ChefController* chef = ProductZoneController::ChefController(); chef && !counts)
+        chef->UpdateInventory();
+    if (!counts) return;
     counted_.emplace_back(product);
     ServicAbleAmount_ += 1;
     if (TxtAmount_) TxtAmount_->SetText(std::to_string(ServicAbleAmount_));

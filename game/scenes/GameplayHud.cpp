@@ -156,52 +156,7 @@ void BuildBottom(engine::UiRect& bottom, ProductZoneController& zone) {
     box.SetActive(false);
 }
 
-void BuildTutorialPointer(engine::UiRect& pointer) {
-    // Children 0 and 2 are placed on the button the tutorial points at; the hint stays put.
-    engine::UiRect& hand = Place(pointer, "Hand", {0.5f, 0.5f}, {0, 0}, {56, 68});
-    hand.Add<engine::UiImage>("Hand");
-    engine::UiRect& hint = Place(pointer, "Hint", {0.5f, 0}, {0, -40}, {260, 36});
-    Label(hint, 24, engine::TextAlign::MiddleCenter, kStarGold).SetText("Hire a cashier!");
-    engine::UiRect& ring = Place(pointer, "Ring", {0.5f, 0.5f}, {0, 0}, {84, 84});
-    Image(ring, "White_Circle", kStarGold.WithAlpha(0.35f));
-    pointer.SetActive(false);
-}
-
 }  // namespace
-
-GameplayHud::DeskPanel GameplayHud::BuildDeskPanel(engine::World& world, engine::Scene& scene) {
-    engine::Entity& entity = world.CreateEntity("DeskPanel", &scene);
-    auto& canvas = entity.AddComponent<engine::UiCanvasComponent>(kReference, 0.5f);
-    canvas.SetSortOrder(20);
-    engine::UiRect& safe = Stretch(canvas.Canvas().Root(), "SafeArea");
-    safe.SetFitToSafeArea(true);
-
-    engine::UiRect& board = Place(safe, "Board", {0.5f, 1}, {0, -136}, {300, 176});
-    Image(board, "White_Square", kBarBack);
-    engine::UiRect& title = Place(board, "Title", {0.5f, 1}, {0, -12}, {280, 40});
-    Label(title, 30, engine::TextAlign::MiddleCenter).SetText("Cash desk");
-    engine::UiRect& note = Place(board, "Note", {0.5f, 1}, {0, -52}, {280, 30});
-    Label(note, 20, engine::TextAlign::MiddleCenter, engine::Color::White().WithAlpha(0.7f))
-        .SetText("upgrades coming soon");
-
-    // Buying cashiers comes with the full panel; until then the button shows, dimmed, as the
-    // tutorial's target.
-    engine::UiRect& button = Place(board, "BtnUpCashierAmount", {0.5f, 0}, {0, 14}, {210, 56});
-    Image(button, "White_Square", kBonusGreen.WithAlpha(0.45f));
-    button.Add<engine::UiButton>().SetInteractable(false);
-    Label(Stretch(button, "Label"), 24, engine::TextAlign::MiddleCenter).SetText("Hire cashier");
-
-    engine::UiRect& pointer = safe.AddChild("TutorialPointer");
-    pointer.SetStretch();
-    BuildTutorialPointer(pointer);
-
-    DeskPanel parts;
-    parts.Panel = &entity.AddComponent<UpgradePanelController>();
-    parts.HireButton = &button;
-    parts.Pointer = &pointer;
-    entity.SetActive(false);
-    return parts;
-}
 
 namespace {
 /// An animator on `entity` that moves `edge` by the clips of `controller`; nullptr without one.

@@ -52,21 +52,6 @@ class GameplayHud {
     /// is missing shows at once.
     static Parts Build(engine::World& world, engine::Scene& scene, ProductZoneController& zone,
                        const Controllers& controllers);
-
-    /// The parts of the cash desk's upgrade panel that the desk's upgrade area points at.
-    struct DeskPanel {
-        UpgradePanelController* Panel = nullptr;
-        /// The hire-cashier button.
-        engine::UiRect* HireButton = nullptr;
-        /// The tutorial pointer group: hand, hint, ring (children 0, 1, 2), hidden.
-        engine::UiRect* Pointer = nullptr;
-    };
-
-    /// The cash desk's upgrade panel in its least form: a board near the top of the screen (clear
-    /// of the joystick, so the chef can walk off and close it) with the desk's name and the
-    /// hire-cashier button, not yet for sale. One canvas entity of its own in `scene`, hidden;
-    /// showing the panel activates it. Every node belongs to that entity's canvas.
-    static DeskPanel BuildDeskPanel(engine::World& world, engine::Scene& scene);
 };
 
 }  // namespace quill

@@ -19,6 +19,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CircleCollider.h"
 #include "engine/render/Camera2D.h"
+#include "engine/render/ParticleBurst.h"
+#include "engine/render/ParticleEmitter.h"
 #include "engine/render/SortingOrder.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
@@ -51,10 +53,14 @@
 #include "game/guests/MapNode.h"
 #include "game/guests/PayOffController.h"
 #include "game/guests/PayOffUpgradeArea.h"
+#include "game/progression/MissionContent.h"
+#include "game/progression/PopupBonusController.h"
+#include "game/progression/TaskPanelController.h"
 #include "game/progression/UpgradePanelController.h"
 #include "game/scenes/ContentErrorScene.h"
 #include "game/scenes/GameplayHud.h"
 #include "game/scenes/GameplayLayout.h"
+#include "game/scenes/ProgressionPanels.h"
 #include "game/scenes/ReadOnlyNotice.h"
 #include "game/scenes/SkillTreeScreen.h"
 #include "game/scenes/WorldFillBar.h"
@@ -198,7 +204,7 @@ class Builder {
                                        &zone_->ZoneBlenderIceCream_};
         for (int k = 1; k <= GameplayLayout::kLines; ++k) BuildLine(k, *lines[k - 1], *zones[k - 1]);
         BuildObstacles();
-        BuildTutorialAndPanels();
+        BuildTutorial();
         zone_->RippleEffect_ = &RippleEffect2::Build(world_, scene_, kPadOrder + 10);
         const GameplayHud::Parts hud =
             GameplayHud::Build(world_, scene_, *zone_, [this](const char* name) { return Controller(name); });
@@ -212,10 +218,61 @@ class Builder {
         objects_.SkillTree = skills.Tree;
         objects_.SkillTreeScreen = skills.Screen;
         BuildInterfaceServices(hud);
+        BuildProgression(hud);
         return objects_;
     }
 
   private:
+    /// The upgrade panels, the task panel, the bonus popup and the star tasks writing on the HUD's
+    /// task bar; the HUD's buttons and the desk pad's tutorial pointer go to them. A missions file
+    /// that cannot be read or checked is a content error.
+    void BuildProgression(const GameplayHud::Parts& hud) {
+        MissionContent missions;
+        if (const engine::JsonResult loaded = MissionContent::Load(
+                MissionContent::DefaultFile(), DataManager::CurrentLeveConfig(), missions);
+            !loaded) {
+            ShowContentError(world_, loaded.error);
+            return;
+        }
+        zone_->UpgradeMoney_ =
+            &BuildUpgradeEffect("FxUpgradeMoney", engine::Color::FromBytes(0x5B, 0xD1, 0x6E));
+        zone_->UpgradeDiamond_ =
+            &BuildUpgradeEffect("FxUpgradeDiamond", engine::Color::FromBytes(0x6F, 0xC8, 0xFF));
+        const ProgressionPanels::Built built = ProgressionPanels::Build(
+            world_, scene_, Controller("panel"), missions, {hud.RewardBar, hud.TaskText, hud.TaskNoti});
+        ProgressionPanels::Wire(built, *zone_);
+        objects_.Panels = built;
+
+        TaskPanelController& tasks = *built.tasks.Panel;
+        tasks.Camera_ = &camera_->GetEntity();
+        tasks.FocusPayUpgrade_ = objects_.DeskUpgradeArea->GetTransform().Position();
+        Vec3* focus[] = {&tasks.FocusJellyCake_, &tasks.FocusCaramelCake_, &tasks.FocusIceCream_};
+        for (size_t k = 0; k < objects_.Lines.size(); ++k)
+            *focus[k] = objects_.Lines[k].UpgradePad->GetTransform().Position();
+        if (hud.TaskButton) {
+            hud.TaskButton->AddOnClick([panel = engine::WeakRef<TaskPanelController>(tasks)] {
+                if (TaskPanelController* open = panel.Get(); open && !open->IsShown()) open->Show();
+            });
+        }
+        if (hud.BonusButton) {
+            hud.BonusButton->AddOnClick([popup = engine::WeakRef<PopupBonusController>(*built.bonus.Popup)] {
+                if (PopupBonusController* open = popup.Get()) open->Show();
+            });
+        }
+        objects_.DeskUpgradeArea->ObjTutorial_ = built.desk.Pointer;
+        objects_.DeskUpgradeArea->BtnUpCashierAmount_ = built.desk.HireButton;
+    }
+
+    /// A burst of sparkles where an upgrade was bought (the pads move it to themselves).
+    Entity& BuildUpgradeEffect(const char* name, engine::Color colour) {
+        Entity& fx = Root(name, Vec3::Zero());
+        engine::ParticleBurst burst = engine::ParticleBurst::Sparkle();
+        burst.startColor = colour;
+        burst.endColor = colour.WithAlpha(0);
+        fx.AddComponent<engine::ParticleEmitter>(std::move(burst)).SetSortingOrder(kChefOrder + 60);
+        return fx;
+    }
+
     /// The interface's frame pump, the popup stack and the settings dialog behind the HUD's gear.
     void BuildInterfaceServices(const GameplayHud::Parts& hud) {
         auto& ui = world_.CreateEntity("UIManager", &scene_).AddComponent<UIManager>();
@@ -487,17 +544,14 @@ class Builder {
         return blocker;
     }
 
+    /// The desk's upgrade pad; its panel and the tutorial's pointer come with the progression panels.
     void BuildDeskUpgradeArea(const GameplayLayout::Area& layout, PayOffController& desk) {
-        const GameplayHud::DeskPanel panel = GameplayHud::BuildDeskPanel(world_, scene_);
-        zone_->DeskPanel_ = panel.Panel;
         Entity& entity = Root("DeskUpgradeArea", At(layout.Position_));
         entity.SetActive(false);
         Sprite(entity, "Pad_Upgrade", kPadOrder).SetSize(Vec2(layout.Size_[0], layout.Size_[1]));
         Trigger(entity, layout.Size_);
         auto& area = entity.AddComponent<PayOffUpgradeArea>();
         area.PayOffController_ = &desk;
-        area.ObjTutorial_ = panel.Pointer;
-        area.BtnUpCashierAmount_ = panel.HireButton;
         objects_.DeskUpgradeArea = &area;
         entity.SetActive(true);
     }
@@ -674,7 +728,7 @@ class Builder {
         }
     }
 
-    void BuildTutorialAndPanels() {
+    void BuildTutorial() {
         Entity& tutorial = Root("Tutorial", Vec3::Zero());
         auto& controller = tutorial.AddComponent<TutorialController>();
         Entity& hand = Child(tutorial, "Hand", Vec3::Zero());
@@ -682,15 +736,6 @@ class Builder {
         hand.SetActive(false);
         controller.ObjHand_ = &hand;
         zone_->TutorialController_ = &controller;
-
-        // The machine upgrade panel: a board over the floor while the chef stands on an upgrade pad.
-        Entity& panel = Root("BlenderPanel", At(layout_.Camera_.Position_) + Vec3(0, 6, 0));
-        Sprite(panel, "White_Square", kChefOrder + 50).SetSize(Vec2(7, 2));
-        panel.GetComponent<engine::SpriteRenderer>()->SetColor(engine::Color(0.1f, 0.07f, 0.16f, 0.85f));
-        Text(Child(panel, "Title", Vec3(0, 0.25f, 0)), "Machine upgrades", 0.5f, kChefOrder + 51);
-        Text(Child(panel, "Note", Vec3(0, -0.45f, 0)), "coming soon", 0.34f, kChefOrder + 51);
-        zone_->BlenderPanel_ = &panel.AddComponent<UpgradePanelController>();
-        panel.SetActive(false);
     }
 
     engine::World& world_;

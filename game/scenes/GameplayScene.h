@@ -3,6 +3,7 @@
 #include <array>
 
 #include "game/guests/MapGraph.h"
+#include "game/scenes/ProgressionPanels.h"
 
 namespace engine {
 class Entity;
@@ -54,6 +55,8 @@ struct GameplaySceneObjects {
     SkillTreeUI* SkillTreeScreen = nullptr;
     /// The settings dialog behind the HUD's gear.
     SettingsDialog* Settings = nullptr;
+    /// The upgrade panels, the task panel, the bonus popup and the star tasks.
+    ProgressionPanels::Built Panels;
 };
 
 }  // namespace quill
