@@ -45,12 +45,12 @@ TEST_F(MissionContentTest, TheShippedTasksLoadAndEachCanBeCompleted) {
 }
 
 TEST_F(MissionContentTest, AMilestoneNoPurchaseReachesIsRefusedNamingTheField) {
-    // The shipped desk's row 5 is priced -1: its process time is bought up to level 4 only.
+    // The shipped desk's row 6 is priced -1: its process time is bought up to level 5 only.
     struct Case {
         std::string file;
         std::string field;
     } cases[] = {
-        {File(Task("[1, 2, 3, 4, 5]")), "field _PaymentMission._ListLevel[4]: 5 can never be reached"},
+        {File(Task("[1, 2, 3, 4, 6]")), "field _PaymentMission._ListLevel[4]: 6 can never be reached"},
         {File(Task("[1, 2, 3, 4]")), "field _PaymentMission._ListLevel: needs 5 milestone levels, has 4"},
         {File(Task("[1, 3, 2, 4, 4]")), "field _PaymentMission._ListLevel[2]: 2 is below"},
         {File(Task("[1, 2, 3, 4, 4]"), Task("[1, 2, 4, 6, 9]")), "field _JellyMachineMission._ListLevel[4]"},

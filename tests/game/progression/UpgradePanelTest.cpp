@@ -81,9 +81,9 @@ TEST_F(UpgradePanelTest, ASuccessfulUpgradePlaysTheUpgradeSoundTwiceAndShowsTheN
 }
 
 TEST_F(UpgradePanelTest, ANextRowPricedMinusOneHidesTheButtonAndShowsTheCurrentValueInOrangeWithoutArrow) {
-    // The shipped jelly track's row 9 and the desk's process row 5 cannot be bought.
+    // The shipped jelly track's row 9 and the desk's process row 6 cannot be bought.
     Record().BlenderLevelIncome_[0] = 8;
-    Record().PayOffDurationLevel_ = 4;
+    Record().PayOffDurationLevel_ = 5;
     Record().PayOffStaffLevel_ = 2;
     OpenMachine();
     EXPECT_FALSE(panels.machine.BtnUpPrice->ActiveSelf());
@@ -95,7 +95,7 @@ TEST_F(UpgradePanelTest, ANextRowPricedMinusOneHidesTheButtonAndShowsTheCurrentV
     EXPECT_EQ(TextOf(Desk().TxtNextPaymentTime_), PanelText::kClock + TextOf(Desk().TxtCurPaymentTime_));
     EXPECT_FALSE(panels.desk.HireButton->ActiveSelf());
     EXPECT_EQ(TextOf(Desk().TxtNextCashierAmount_), "<color=#FDAF2F>2</color>");
-    EXPECT_EQ(TextOf(Desk().TxtLevel_), "Level 4");
+    EXPECT_EQ(TextOf(Desk().TxtLevel_), "Level 5");
 }
 
 TEST_F(UpgradePanelTest, HiringACashierPaysDiamondsInPlainNumbers) {
