@@ -12,7 +12,7 @@ class LevelConfig;
 
 /// The level's four star tasks and the panels' words, as content (content/config/missions.json):
 ///
-///     { "_PaymentMission": { "_StrHead": "Speed up the cash desk to level", "_ListLevel": [1, 2, 3, 4, 4] },
+///     { "_PaymentMission": { "_StrHead": "Cash desk speed level", "_ListLevel": [1, 2, 3, 4, 5] },
 ///       "_JellyMachineMission": { ... }, "_CaramelMachineMission": { ... }, "_IceCreamMission": { ... },
 ///       "texts": { "taskTitle": "Star Tasks", "taskRows": ["Cash Desk", ...], ... } }
 ///

@@ -88,7 +88,9 @@ void BuildTop(engine::UiRect& top, ProductZoneController& zone, GameplayHud::Par
     engine::UiRect& hint = Stretch(reward, "Hint");
     hint.SetSizeDelta(engine::Vec2(-36, 0));
     hint.SetAnchoredPosition(engine::Vec2(-4, 0));
+    // One line: the task texts are written short enough for the bar.
     parts.TaskText = &Label(hint, 20, engine::TextAlign::MiddleCenter);
+    parts.TaskText->SetWrap(false);
     engine::UiRect& noti = Place(reward, "Noti", {1, 1}, {8, 8}, {30, 30});
     Image(noti, "White_Circle", engine::Color::FromBytes(0xE8, 0x45, 0x3C));
     Label(Stretch(noti, "Mark"), 20, engine::TextAlign::MiddleCenter).SetText("!");
