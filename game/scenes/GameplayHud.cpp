@@ -73,6 +73,7 @@ void BuildTop(engine::UiRect& top, ProductZoneController& zone, GameplayHud::Par
 
     engine::UiRect& bar = Place(top, "StarBar", {0, 1}, {86, -30}, {150, 32});
     Image(bar, "White_Square", kBarBack);
+    parts.StarButton = &bar.Add<QuillGameButton>();
     engine::UiRect& fill = Stretch(bar, "Fill");
     fill.SetSizeDelta(engine::Vec2(-6, -6));
     zone.ImgSldStar_ = &Image(fill, "White_Square", kStarGold);

@@ -38,6 +38,9 @@ class GameplayHud {
         engine::UiLabel* TaskText = nullptr;
         engine::UiRect* TaskNoti = nullptr;
         QuillGameButton* TaskButton = nullptr;
+        /// The star bar opens the task panel too: the task bar hides once every task has reached
+        /// its last milestone, while stars may still wait to be claimed.
+        QuillGameButton* StarButton = nullptr;
         /// The bonus badge as a button (it opens the bonus popup).
         QuillGameButton* BonusButton = nullptr;
         /// The gear on the right edge that opens the settings dialog.

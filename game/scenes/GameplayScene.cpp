@@ -249,8 +249,9 @@ class Builder {
         Vec3* focus[] = {&tasks.FocusJellyCake_, &tasks.FocusCaramelCake_, &tasks.FocusIceCream_};
         for (size_t k = 0; k < objects_.Lines.size(); ++k)
             *focus[k] = objects_.Lines[k].UpgradePad->GetTransform().Position();
-        if (hud.TaskButton) {
-            hud.TaskButton->AddOnClick([panel = engine::WeakRef<TaskPanelController>(tasks)] {
+        for (QuillGameButton* button : {hud.TaskButton, hud.StarButton}) {
+            if (!button) continue;
+            button->AddOnClick([panel = engine::WeakRef<TaskPanelController>(tasks)] {
                 if (TaskPanelController* open = panel.Get(); open && !open->IsShown()) open->Show();
             });
         }

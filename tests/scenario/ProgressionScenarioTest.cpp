@@ -211,6 +211,11 @@ TEST_F(ProgressionScenarioTest, UpgradesAndStarTasksOpenTheSecondLineAndACashier
     ASSERT_TRUE(bot.WaitFor([&] { return objects.MoneyPile->Amount() > bundles; }, 90,
                             "the cashier to serve a guest"));
     EXPECT_FALSE(objects.Desk->ChefInside());
+
+    // The star bar opens the task panel as well (the task bar hides once every task is at its
+    // last milestone, stars or not).
+    Tap(*Node("HUD", "SafeArea/Top/StarBar"));
+    EXPECT_TRUE(bot.WaitFor([&] { return objects.Panels.tasks.Panel->IsShown(); }, 2, "the task panel"));
 }
 
 }  // namespace
