@@ -13,48 +13,22 @@
 #include "game/progression/UpgradePanelController.h"
 #include "game/ui/QuillGameButton.h"
 #include "game/ui/UiAnimatorLink.h"
+#include "game/ui/UiBuilder.h"
 
 namespace quill {
 
 namespace {
+
+using ui::Image;
+using ui::Label;
+using ui::Place;
+using ui::Stretch;
 
 constexpr engine::Vec2 kReference{540, 960};
 const engine::Color kPill = engine::Color(0.10f, 0.07f, 0.16f, 0.55f);
 const engine::Color kBarBack = engine::Color(0.10f, 0.07f, 0.16f, 0.75f);
 const engine::Color kStarGold = engine::Color::FromBytes(0xFD, 0xC9, 0x3A);
 const engine::Color kBonusGreen = engine::Color::FromBytes(0x5B, 0xD1, 0x6E);
-
-/// A node anchored at one point of its parent (0..1 each way), pivot there too.
-engine::UiRect& Place(engine::UiRect& parent, const char* name, engine::Vec2 anchor, engine::Vec2 position,
-                      engine::Vec2 size) {
-    engine::UiRect& node = parent.AddChild(name);
-    node.SetAnchors(anchor, anchor);
-    node.SetPivot(anchor);
-    node.SetAnchoredPosition(position);
-    node.SetSizeDelta(size);
-    return node;
-}
-
-engine::UiRect& Stretch(engine::UiRect& parent, const char* name) {
-    engine::UiRect& node = parent.AddChild(name);
-    node.SetStretch();
-    return node;
-}
-
-engine::UiImage& Image(engine::UiRect& node, const char* sprite, engine::Color colour) {
-    auto& image = node.Add<engine::UiImage>(sprite);
-    image.SetColour(colour);
-    return image;
-}
-
-engine::UiLabel& Label(engine::UiRect& node, float size, engine::TextAlign align,
-                       engine::Color colour = engine::Color::White()) {
-    auto& label = node.Add<engine::UiLabel>();
-    label.SetFontSize(size);
-    label.SetAlign(align);
-    label.SetColour(colour);
-    return label;
-}
 
 /// A dark pill with a label on it.
 engine::UiLabel& Pill(engine::UiRect& parent, const char* name, engine::Vec2 anchor, engine::Vec2 position,

@@ -18,10 +18,16 @@
 #include "game/progression/TaskPanelController.h"
 #include "game/ui/QuillGameButton.h"
 #include "game/ui/UiAnimatorLink.h"
+#include "game/ui/UiBuilder.h"
 
 namespace quill {
 
 namespace {
+
+using ui::Image;
+using ui::Label;
+using ui::Place;
+using ui::Stretch;
 
 using engine::Color;
 using engine::TextAlign;
@@ -45,35 +51,6 @@ const Color kMuted = Color(1, 1, 1, 0.7f);
 // --- Nodes ------------------------------------------------------------------------------------
 
 /// A node anchored at one point of its parent (0..1 each way), pivot there too.
-UiRect& Place(UiRect& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
-    UiRect& node = parent.AddChild(name);
-    node.SetAnchors(anchor, anchor);
-    node.SetPivot(anchor);
-    node.SetAnchoredPosition(position);
-    node.SetSizeDelta(size);
-    return node;
-}
-
-UiRect& Stretch(UiRect& parent, const char* name) {
-    UiRect& node = parent.AddChild(name);
-    node.SetStretch();
-    return node;
-}
-
-engine::UiImage& Image(UiRect& node, const char* sprite, Color colour) {
-    auto& image = node.Add<engine::UiImage>(sprite);
-    image.SetColour(colour);
-    return image;
-}
-
-engine::UiLabel& Label(UiRect& node, float size, TextAlign align, Color colour = Color::White()) {
-    auto& label = node.Add<engine::UiLabel>();
-    label.SetFontSize(size);
-    label.SetAlign(align);
-    label.SetColour(colour);
-    return label;
-}
-
 engine::UiLabel& Text(UiRect& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size, float fontSize,
                       TextAlign align, const std::string& text = {}, Color colour = Color::White()) {
     engine::UiLabel& label = Label(Place(parent, name, anchor, position, size), fontSize, align, colour);

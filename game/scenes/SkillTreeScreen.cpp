@@ -13,10 +13,14 @@
 #include "game/combat/SkillTreeController.h"
 #include "game/combat/SkillTreeUI.h"
 #include "game/scenes/ContentErrorScene.h"
+#include "game/ui/UiBuilder.h"
 
 namespace quill {
 
 namespace {
+
+using ui::Image;
+using ui::Place;
 
 constexpr engine::Vec2 kReference{540, 960};
 /// Over the HUD (10) and the desk panel (20).
@@ -30,22 +34,6 @@ const engine::Color kClose = engine::Color::FromBytes(0xE5, 0x53, 0x3D);
 constexpr engine::Vec2 kGridSize{472, 440};
 constexpr float kCardGap = 10;
 constexpr float kMaxCardHeight = 100;
-
-engine::UiRect& Place(engine::UiRect& parent, const std::string& name, engine::Vec2 anchor,
-                      engine::Vec2 position, engine::Vec2 size) {
-    engine::UiRect& node = parent.AddChild(name);
-    node.SetAnchors(anchor, anchor);
-    node.SetPivot(anchor);
-    node.SetAnchoredPosition(position);
-    node.SetSizeDelta(size);
-    return node;
-}
-
-engine::UiImage& Image(engine::UiRect& node, const std::string& sprite, engine::Color colour) {
-    auto& image = node.Add<engine::UiImage>(sprite);
-    image.SetColour(colour);
-    return image;
-}
 
 engine::UiLabel& Label(engine::UiRect& node, float size, engine::TextAlign align,
                        engine::Color colour = engine::Color::White()) {

@@ -11,10 +11,15 @@
 #include "game/ui/PopupManager.h"
 #include "game/ui/QuillGameButton.h"
 #include "game/ui/SceneFade.h"
+#include "game/ui/UiBuilder.h"
 
 namespace quill {
 
 namespace {
+
+using ui::Image;
+using ui::Place;
+using ui::Stretch;
 
 const engine::Color kBoard = engine::Color(0.10f, 0.07f, 0.16f, 1);
 const engine::Color kRow = engine::Color(0.18f, 0.14f, 0.26f, 1);
@@ -23,29 +28,6 @@ const engine::Color kOn = engine::Color::FromBytes(0x5B, 0xD1, 0x6E);
 const engine::Color kOff = engine::Color(0.35f, 0.33f, 0.40f, 1);
 const engine::Color kClose = engine::Color::FromBytes(0xE5, 0x53, 0x3D);
 const engine::Color kDark = engine::Color(0.10f, 0.07f, 0.16f, 1);
-
-/// A node anchored at one point of its parent (0..1 each way), pivot there too.
-engine::UiRect& Place(engine::UiRect& parent, const char* name, engine::Vec2 anchor, engine::Vec2 position,
-                      engine::Vec2 size) {
-    engine::UiRect& node = parent.AddChild(name);
-    node.SetAnchors(anchor, anchor);
-    node.SetPivot(anchor);
-    node.SetAnchoredPosition(position);
-    node.SetSizeDelta(size);
-    return node;
-}
-
-engine::UiRect& Stretch(engine::UiRect& parent, const char* name) {
-    engine::UiRect& node = parent.AddChild(name);
-    node.SetStretch();
-    return node;
-}
-
-engine::UiImage& Image(engine::UiRect& node, const char* sprite, engine::Color colour) {
-    auto& image = node.Add<engine::UiImage>(sprite);
-    image.SetColour(colour);
-    return image;
-}
 
 engine::UiLabel& Label(engine::UiRect& node, const std::string& text, float size, engine::TextAlign align,
                        engine::Color colour = engine::Color::White()) {
