@@ -34,6 +34,7 @@
 #include "game/guests/PayOffUpgradeArea.h"
 #include "game/progression/BlenderPanelController.h"
 #include "game/progression/DeskPanelController.h"
+#include "game/progression/PopupBonusController.h"
 #include "game/progression/TaskPanelController.h"
 #include "tests/scenario/GameplayFixture.h"
 #include "tests/scenario/PlaythroughBot.h"
@@ -216,6 +217,25 @@ TEST_F(ProgressionScenarioTest, UpgradesAndStarTasksOpenTheSecondLineAndACashier
     // last milestone, stars or not).
     Tap(*Node("HUD", "SafeArea/Top/StarBar"));
     EXPECT_TRUE(bot.WaitFor([&] { return objects.Panels.tasks.Panel->IsShown(); }, 2, "the task panel"));
+}
+
+TEST_F(ProgressionScenarioTest, TheBonusBadgeOpensThePopupThatPaysTheOfferAfterTheAdvert) {
+    // Two minutes in, the badge offers the bonus; a tap opens the popup, "watch" pays it.
+    engine::UiRect& badge = *Node("HUD", "SafeArea/Right/BonusBadge");
+    ASSERT_TRUE(bot.WaitFor([&] { return badge.ActiveInHierarchy(); }, 125, "the bonus badge"));
+    const double offer = ProductZoneController::BonusMoney_;
+    ASSERT_GT(offer, 0);
+    Tap(badge);
+    PopupBonusController& popup = *objects.Panels.bonus.Popup;
+    ASSERT_TRUE(bot.WaitFor([&] { return popup.GetEntity().ActiveSelf(); }, 1, "the bonus popup"));
+    ASSERT_TRUE(bot.Idle(0.4));
+    const double money = PlayerData::Money();
+    Tap(*objects.Panels.bonus.BtnWatch);
+    ASSERT_TRUE(bot.WaitFor([&] { return PlayerData::Money() >= money + offer; }, 2, "the bonus paid"));
+    EXPECT_DOUBLE_EQ(PlayerData::Money(), money + offer);
+    EXPECT_FALSE(badge.ActiveSelf());
+    EXPECT_EQ(analytics->Count("SHOW_REWARD_BONUS_MONEY"), 1);
+    ASSERT_TRUE(bot.WaitFor([&] { return !popup.GetEntity().ActiveSelf(); }, 2, "the popup to hide"));
 }
 
 }  // namespace
