@@ -60,6 +60,10 @@ void Till(Canvas& c, Vec2 size);
 void Tree(Canvas& c, Vec2 size, int stage);
 void Fence(Canvas& c, Vec2 size);
 void FencePost(Canvas& c, Vec2 size);
+/// A striped barrier on two legs: the tutorial's "not yet" over a part of the floor.
+void Barrier(Canvas& c, Vec2 size);
+/// The mat under the desk's money pile.
+void MoneyMat(Canvas& c, Vec2 size);
 /// A fence running up the screen: a post with the rail down to the next post below it.
 void FenceSide(Canvas& c, Vec2 size);
 void Rock(Canvas& c, Vec2 size);

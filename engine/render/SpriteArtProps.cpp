@@ -123,6 +123,33 @@ void Fence(Canvas& c, Vec2 size) {
     for (float x : {10.0f, size.x - 10}) FencePost(c, {x * 2, size.y});
 }
 
+void Barrier(Canvas& c, Vec2 size) {
+    // A road-works barrier: two wooden legs under a striped board.
+    const float ground = size.y - 4;
+    DropShadow(c, {size.x / 2, ground}, {size.x * 0.44f, 6});
+    for (float x : {24.0f, size.x - 24}) {
+        Body(c, Shape::RoundedRect({x - 6, 30, 12, ground - 32}, 3), Shade(kWood, -0.1f), 2.5f, false);
+        Body(c, Shape::RoundedRect({x - 14, ground - 8, 28, 8}, 3), Shade(kWood, -0.2f), 2.0f, false);
+    }
+    const Rect board{6, 14, size.x - 12, 30};
+    const Shape plank = Shape::RoundedRect(board, 6);
+    Body(c, plank, Rgb(0xFDC93A), 3.0f);
+    for (float x = board.x - 20; x < board.x + board.width; x += 28) {
+        const Shape stripe = Shape::Polygon({{x, board.y + board.height}, {x + 14, board.y + board.height},
+                                             {x + 30, board.y}, {x + 16, board.y}});
+        c.Fill(Shape::Intersect(stripe, Shape::RoundedRect({board.x + 3, board.y + 3, board.width - 6, board.height - 6}, 4)),
+               Rgb(0x3A2F52));
+    }
+}
+
+void MoneyMat(Canvas& c, Vec2 size) {
+    // A green rubber mat with a stitched border, where the desk's money piles up.
+    const Rect mat{3, 3, size.x - 6, size.y - 6};
+    Body(c, Shape::RoundedRect(mat, 14), Rgb(0x4FA85E), 3.0f, false);
+    const Rect inner{mat.x + 9, mat.y + 9, mat.width - 18, mat.height - 18};
+    c.Stroke(Shape::RoundedRect(inner, 8), 2.0f, Rgb(0x8AD39A));
+}
+
 void FencePost(Canvas& c, Vec2 size) {
     const float cx = size.x / 2;
     const float w = 18;

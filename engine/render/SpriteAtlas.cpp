@@ -83,6 +83,8 @@ const Entry kSprites[] = {
     {"Fence_Post", {24, 60}, {0.5f, 0.1f}, art::FencePost},
     // Posts 0.5 units apart: the post's foot 54 pixels down a 110-pixel cell.
     {"Fence_Side", {24, 110}, {0.5f, 0.51f}, art::FenceSide},
+    {"Barrier", {160, 96}, {0.5f, 0.08f}, art::Barrier},
+    {"Mat_Money", {240, 90}, kCenter, art::MoneyMat},
     {"Rock", {100, 72}, {0.5f, 0.1f}, art::Rock},
     {"Bush", {120, 90}, {0.5f, 0.08f}, art::Bush},
     {"Pad_Ingredient", {120, 120}, kCenter, [](Canvas& c, Vec2 s) { art::Pad(c, s, PadKind::Ingredient); }},

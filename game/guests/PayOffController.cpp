@@ -16,6 +16,7 @@
 #include "game/factory/CollectMoneyController.h"
 #include "game/factory/ProductZoneController.h"
 #include "game/guests/GuestController.h"
+#include "game/guests/TutorialBlocker.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace quill {
@@ -198,7 +199,7 @@ void PayOffController::FinishChefService(GuestController& guest) {
         TutorialController* tutorial =
             ProductZoneController::Ins() ? ProductZoneController::TutorialController() : nullptr;
         if (tutorial && tutorial->CurrentStep() == kServiceTutorialStep) {
-            if (HardLockUpgrade_) HardLockUpgrade_->SetActive(false);
+            TutorialBlocker::Open(HardLockUpgrade_);
             tutorial->NextStep();
         }
     }
@@ -283,7 +284,7 @@ void PayOffController::CheckTutorial() {
     TutorialController* tutorial =
         ProductZoneController::Ins() ? ProductZoneController::TutorialController() : nullptr;
     if (!tutorial || tutorial->CurrentStep() != kArrivalTutorialStep) return;
-    if (HardLockAll_) HardLockAll_->SetActive(false);
+    TutorialBlocker::Open(HardLockAll_);
     tutorial->NextStep();
 }
 

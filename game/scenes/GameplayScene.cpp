@@ -53,6 +53,7 @@
 #include "game/guests/MapNode.h"
 #include "game/guests/PayOffController.h"
 #include "game/guests/PayOffUpgradeArea.h"
+#include "game/guests/TutorialBlocker.h"
 #include "game/progression/MissionContent.h"
 #include "game/progression/PopupBonusController.h"
 #include "game/progression/TaskPanelController.h"
@@ -435,7 +436,7 @@ class Builder {
         const Vec3 pileAt = At(layout.Position_);
         // A mat under the pile; the pile's own entity holds nothing but bundles.
         Entity& mat = Root("MoneyPileMat", pileAt);
-        auto& matSprite = Sprite(mat, "White_Square", kPadOrder);
+        auto& matSprite = Sprite(mat, "Mat_Money", kPadOrder);
         Entity& pile = Root("MoneyPile", pileAt);
         pile.SetActive(false);
         auto& money = pile.AddComponent<CollectMoneyController>();
@@ -448,7 +449,7 @@ class Builder {
         box.SetOffset(offset);
         mat.GetTransform().SetPosition(pileAt + Vec3(offset.x, offset.y, 0));
         matSprite.SetSize(Vec2(layout.Size_[0], layout.Size_[1]));
-        matSprite.SetColor(engine::Color(0.16f, 0.45f, 0.22f, 0.35f));
+
         // The pile's sign at the mat's right end, so the spot reads as the money's even when empty.
         Entity& sign = Child(mat, "Sign", Vec3(layout.Size_[0] * 0.5f + 0.6f, -0.25f, 0));
         Sprite(sign, "Money_Pile", OrderByHeight(pileAt.y + offset.y - 0.25f));
@@ -529,19 +530,38 @@ class Builder {
         return staff;
     }
 
-    /// A tutorial blocker over an area: a dim plate with a lock, shown while the tutorial runs, and
-    /// a wall the chef cannot walk through until the tutorial takes it away. Were it only a
-    /// picture, a chef serving at the desk before the tutorial's desk step would spend the desk's
-    /// one tutorial service early, and the tutorial could never end.
+    /// A tutorial blocker over an area: a road-works barrier with a lock sign standing across it,
+    /// shown while the tutorial runs, and a wall the chef cannot walk through until the tutorial
+    /// opens it (with a puff, the barrier shrinking away). Were it only a picture, a chef serving
+    /// at the desk before the tutorial's desk step would spend the desk's one tutorial service
+    /// early, and the tutorial could never end.
     Entity& BuildBlocker(const std::string& name, Vec3 at, const std::vector<float>& size) {
         // The wall overhangs the area, so a chef pressed against it never touches the area inside.
         constexpr float kOverhang = 0.1f;
+        /// The barrier picture's width at scale 1, world units.
+        constexpr float kBarrierWidth = 1.6f;
         Entity& blocker = Root(name, at);
-        auto& plate = Sprite(blocker, "White_Square", kPadOrder + 5);
-        plate.SetSize(Vec2(size[0], size[1]));
-        plate.SetColor(engine::Color(0.1f, 0.07f, 0.16f, 0.45f));
-        Sprite(Child(blocker, "Lock", Vec3::Zero()), "Lock", kPropTextOrder);
-        blocker.AddComponent<engine::BoxCollider>(Vec2(size[0] + 2 * kOverhang, size[1] + 2 * kOverhang));
+        auto& wall =
+            blocker.AddComponent<engine::BoxCollider>(Vec2(size[0] + 2 * kOverhang, size[1] + 2 * kOverhang));
+        // The barrier stands at the area's front edge, as wide as the area.
+        const float front = -size[1] * 0.5f + 0.1f;
+        Entity& visual = Child(blocker, "Visual", Vec3(0, front, 0));
+        const float scale = size[0] / kBarrierWidth;
+        visual.GetTransform().SetLocalScale(Vec3(scale, scale, 1));
+        Sprite(visual, "Barrier", OrderByHeight(at.y + front));
+        Entity& lock = Child(visual, "Lock", Vec3(0, 1.05f, 0));
+        lock.GetTransform().SetLocalScale(Vec3(0.8f / scale, 0.8f / scale, 1));
+        Sprite(lock, "Lock", OrderByHeight(at.y + front) + 1);
+        engine::ParticleBurst dust = engine::ParticleBurst::Plume();
+        dust.startColor = engine::Color(0.95f, 0.88f, 0.7f, 0.8f);
+        dust.endColor = engine::Color(0.95f, 0.88f, 0.7f, 0);
+        Entity& poof = Child(blocker, "Poof", Vec3(0, front + 0.3f, 0));
+        auto& emitter = poof.AddComponent<engine::ParticleEmitter>(std::move(dust));
+        emitter.SetSortingOrder(kTimerOrder);
+        auto& barrier = blocker.AddComponent<TutorialBlocker>();
+        barrier.Visual_ = &visual;
+        barrier.Wall_ = &wall;
+        barrier.Poof_ = &emitter;
         return blocker;
     }
 
