@@ -7,6 +7,7 @@
 #include "game/core/PlayerData.h"
 #include "game/factory/ChefController.h"
 #include "game/factory/ProductZoneController.h"
+#include "game/guests/PayOffController.h"
 #include "game/progression/UpgradePanelController.h"
 #include "game/tutorial/TutorialController.h"
 
@@ -35,10 +36,23 @@ void PayOffUpgradeArea::OnTriggerEnter(engine::Collider& other) {
     }
 }
 
+void PayOffUpgradeArea::Update() {
+    // The pointer waits for the first cashier only: hired, it has nothing left to point at.
+    if (ObjTutorial_ && ObjTutorial_->ActiveSelf() && PayOffController_ &&
+        PayOffController_->CurrentStaffAmount() > 0)
+        HidePointer();
+}
+
+void PayOffUpgradeArea::HidePointer() {
+    if (ObjTutorial_) ObjTutorial_->SetActive(false);
+}
+
 void PayOffUpgradeArea::OnTriggerExit(engine::Collider& other) {
     if (!other.CompareTag("Player")) return;
     engine::Log::Debug("Hide Upgrade UI");
     CurrentChef_.Reset();
+    // Shown for the tutorial's visit only, not on every later one.
+    HidePointer();
     if (!ProductZoneController::Ins()) return;
     UpgradePanelController* panel = ProductZoneController::DeskPanel();
     if (panel && panel->IsShown()) panel->DoClose();

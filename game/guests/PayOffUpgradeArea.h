@@ -16,7 +16,8 @@ class PayOffController;
 /// The trigger area beside the cash desk where the chef opens the desk's upgrade panel (the
 /// level controller's `DeskPanel`). Entering shows the panel and brings the two upgrade effects
 /// here; at tutorial step 7 it also moves the tutorial on and points at the hire-cashier button.
-/// Leaving closes the panel if it is shown.
+/// Leaving closes the panel if it is shown. The pointer shows only on that tutorial visit: leaving
+/// the area or hiring the first cashier hides it.
 ///
 /// The area's entity carries a static trigger collider; it reacts to bodies tagged "Player".
 class PayOffUpgradeArea : public engine::Component {
@@ -38,9 +39,11 @@ class PayOffUpgradeArea : public engine::Component {
 
     void OnTriggerEnter(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
+    void Update() override;
 
   private:
     void PointAtHireButton();
+    void HidePointer();
 
     engine::WeakRef<ChefController> CurrentChef_;
 };

@@ -1,3 +1,4 @@
+#include "game/core/PlayerData.h"
 #include "game/guests/PayOffUpgradeArea.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +78,27 @@ TEST_F(PayOffUpgrade, AtTutorialStepSevenItPointsAtTheHireButton) {
         EXPECT_NEAR(pointer->Child(child).ScreenPosition().y, target.y, 1e-3f) << child;
     }
     EXPECT_NE(pointer->Child(1).ScreenPosition().x, target.x);
+}
+
+TEST_F(PayOffUpgrade, ThePointerShowsOnTheTutorialVisitOnly) {
+    // Leaving before hiring: hidden, and a later visit (the tutorial has moved on) shows nothing.
+    tutorial->SetCurrentStep(PayOffUpgradeArea::kTutorialStep);
+    ChefTo(kAreaAt);
+    ASSERT_TRUE(pointer->ActiveSelf());
+    ChefTo(kChefAway);
+    EXPECT_FALSE(pointer->ActiveSelf());
+    ChefTo(kAreaAt);
+    EXPECT_FALSE(pointer->ActiveSelf());
+
+    // Hiring the first cashier while it points (a tutorial at that step again): it goes at once.
+    ChefTo(kChefAway);
+    PlayerData::SetOnTutorial(0);
+    tutorial->SetCurrentStep(PayOffUpgradeArea::kTutorialStep);
+    ChefTo(kAreaAt);
+    ASSERT_TRUE(pointer->ActiveSelf());
+    desk->AddStaff();
+    world.Tick();
+    EXPECT_FALSE(pointer->ActiveSelf());
 }
 
 }  // namespace
