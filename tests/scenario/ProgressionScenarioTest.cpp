@@ -18,9 +18,11 @@
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "engine/ui/UiToggle.h"
 #include "game/combat/EnemyZoneUnlock.h"
 #include "game/core/DataManager.h"
 #include "game/core/FunctionalAreaConfig.h"
+#include "game/core/GM.h"
 #include "game/core/LevelConfig.h"
 #include "game/core/PayOffConfig.h"
 #include "game/core/PlayerData.h"
@@ -36,6 +38,7 @@
 #include "game/progression/DeskPanelController.h"
 #include "game/progression/PopupBonusController.h"
 #include "game/progression/TaskPanelController.h"
+#include "game/ui/SettingsDialog.h"
 #include "tests/scenario/GameplayFixture.h"
 #include "tests/scenario/PlaythroughBot.h"
 
@@ -217,6 +220,18 @@ TEST_F(ProgressionScenarioTest, UpgradesAndStarTasksOpenTheSecondLineAndACashier
     // last milestone, stars or not).
     Tap(*Node("HUD", "SafeArea/Top/StarBar"));
     EXPECT_TRUE(bot.WaitFor([&] { return objects.Panels.tasks.Panel->IsShown(); }, 2, "the task panel"));
+}
+
+TEST_F(ProgressionScenarioTest, TheGearOpensTheSettingsWhoseSwitchesMuteTheGame) {
+    Tap(*Node("HUD", "SafeArea/Right/BtnSettings"));
+    ASSERT_NE(objects.Settings, nullptr);
+    ASSERT_TRUE(bot.WaitFor([&] { return objects.Settings->IsOpen(); }, 1, "the settings dialog"));
+    ASSERT_TRUE(bot.Idle(0.4));
+    ASSERT_FALSE(GM::IsBackGroundMute());
+    ASSERT_NE(objects.Settings->ToggleMusic_, nullptr);
+    Tap(objects.Settings->ToggleMusic_->Node());
+    EXPECT_TRUE(GM::IsBackGroundMute());
+    EXPECT_FALSE(objects.Settings->ToggleMusic_->IsOn());
 }
 
 TEST_F(ProgressionScenarioTest, TheBonusBadgeOpensThePopupThatPaysTheOfferAfterTheAdvert) {
