@@ -41,14 +41,37 @@ TaskFields Fields(LevelUpgradeData& r, int task) {
 }  // namespace
 
 void TaskPanelController::OnCreate() {
-    // PaymentCashierSpeed, JellyCashierSpeed, PuddingCashierSpeed, IceCashierSpeed: find, claim.
-    const engine::Vec3* focus[] = {&FocusPayUpgrade_, &FocusJellyCake_, &FocusCaramelCake_, &FocusIceCream_};
-    ListAction_.clear();
-    for (int task = 0; task < LevelUpgradeData::kTasksPerLevel; ++task) {
-        const engine::Vec3* at = focus[task];
-        ListAction_.push_back([this, at] { StartFocusCamera(*at); });
-        ListAction_.push_back([this, task] { Complete(task); });
-    }
+    ListAction_ = {
+        [this] { PaymentCashierSpeedFind(); }, [this] { PaymentCashierSpeedComplete(); },
+        [this] { JellyCashierSpeedFind(); },   [this] { JellyCashierSpeedComplete(); },
+        [this] { PuddingCashierSpeedFind(); }, [this] { PuddingCashierSpeedComplete(); },
+        [this] { IceCashierSpeedFind(); },     [this] { IceCashierSpeedComplete(); },
+    };
+}
+
+void TaskPanelController::PaymentCashierSpeedFind() {
+    StartFocusCamera(FocusPayUpgrade_);
+}
+void TaskPanelController::PaymentCashierSpeedComplete() {
+    Complete(0);
+}
+void TaskPanelController::JellyCashierSpeedFind() {
+    StartFocusCamera(FocusJellyCake_);
+}
+void TaskPanelController::JellyCashierSpeedComplete() {
+    Complete(1);
+}
+void TaskPanelController::PuddingCashierSpeedFind() {
+    StartFocusCamera(FocusCaramelCake_);
+}
+void TaskPanelController::PuddingCashierSpeedComplete() {
+    Complete(2);
+}
+void TaskPanelController::IceCashierSpeedFind() {
+    StartFocusCamera(FocusIceCream_);
+}
+void TaskPanelController::IceCashierSpeedComplete() {
+    Complete(3);
 }
 
 void TaskPanelController::SetData() {

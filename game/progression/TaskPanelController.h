@@ -46,6 +46,16 @@ class TaskPanelController : public UpgradePanelController {
 
     void SetData() override;
 
+    /// The rows' buttons, actions 0 to 7: find and claim for the desk, then lines 1, 2 and 3.
+    void PaymentCashierSpeedFind();
+    void PaymentCashierSpeedComplete();
+    void JellyCashierSpeedFind();
+    void JellyCashierSpeedComplete();
+    void PuddingCashierSpeedFind();
+    void PuddingCashierSpeedComplete();
+    void IceCashierSpeedFind();
+    void IceCashierSpeedComplete();
+
     /// Claims the next star of task `task` (0..3) when one is earned.
     void Complete(int task);
     /// Closes the panel and flies the camera to `focus`.
