@@ -8,6 +8,7 @@ namespace engine {
 Entity::Entity(World& world, Scene& scene, std::string name)
     : world_(world), scene_(&scene), name_(std::move(name)), transform_(*this) {
     scene.roots_.push_back(&transform_);
+    activeInHierarchy_ = !scene.IsHeld();
 }
 
 Entity::~Entity() = default;
@@ -21,7 +22,7 @@ void Entity::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
     Entity* parent = Parent();
-    world_.RefreshActive(*this, parent ? parent->activeInHierarchy_ : true);
+    world_.RefreshActive(*this, parent ? parent->activeInHierarchy_ : !scene_->IsHeld());
 }
 
 Entity& Entity::CreateChild(std::string name) {
@@ -30,7 +31,9 @@ Entity& Entity::CreateChild(std::string name) {
     return child;
 }
 
-void Entity::Destroy() { world_.Destroy(*this); }
+void Entity::Destroy() {
+    world_.Destroy(*this);
+}
 
 void Entity::Attach(std::unique_ptr<Component> component, uint8_t hooks) {
     Component& ref = *component;

@@ -12,7 +12,7 @@ class Transform;
 /// scene changes, and the scenes loaded by name. Owned by `World`; entities are owned by the world
 /// and only listed here.
 class Scene {
-public:
+  public:
     Scene(std::string name, bool persistent) : name_(std::move(name)), persistent_(persistent) {}
     Scene(const Scene&) = delete;
     Scene& operator=(const Scene&) = delete;
@@ -22,14 +22,18 @@ public:
     /// Root entities in sibling order.
     const std::vector<Transform*>& Roots() const { return roots_; }
     int RootCount() const { return static_cast<int>(roots_.size()); }
+    /// A scene built in the background waits here, its entities inactive whatever their own
+    /// flags say, until the world activates it.
+    bool IsHeld() const { return held_; }
 
-private:
+  private:
     friend class Transform;
     friend class World;
     friend class Entity;
 
     std::string name_;
     bool persistent_;
+    bool held_ = false;
     std::vector<Transform*> roots_;
 };
 

@@ -10,8 +10,12 @@
 namespace engine {
 
 namespace {
-float SafeDivide(float a, float b) { return b == 0.0f ? 0.0f : a / b; }
-Vec3 Divide(Vec3 a, Vec3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
+float SafeDivide(float a, float b) {
+    return b == 0.0f ? 0.0f : a / b;
+}
+Vec3 Divide(Vec3 a, Vec3 b) {
+    return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)};
+}
 }  // namespace
 
 Vec3 Transform::Position() const {
@@ -22,7 +26,9 @@ void Transform::SetPosition(Vec3 position) {
     localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
 }
 
-Quat Transform::Rotation() const { return parent_ ? parent_->Rotation() * localRotation_ : localRotation_; }
+Quat Transform::Rotation() const {
+    return parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+}
 
 void Transform::SetRotation(Quat rotation) {
     localRotation_ = parent_ ? parent_->Rotation().Inverse() * rotation : rotation;
@@ -66,7 +72,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     parent_ = parent;
     if (parent) {
         parent->children_.push_back(this);
-        if (parent->entity_.scene_ != entity_.scene_) entity_.world_.SetScene(entity_, *parent->entity_.scene_);
+        if (parent->entity_.scene_ != entity_.scene_)
+            entity_.world_.SetScene(entity_, *parent->entity_.scene_);
     } else {
         entity_.scene_->roots_.push_back(this);
     }
@@ -76,7 +83,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         SetRotation(worldRotation);
         localScale_ = parent ? Divide(worldScale, parent->LossyScale()) : worldScale;
     }
-    entity_.world_.RefreshActive(entity_, parent ? parent->entity_.ActiveInHierarchy() : true);
+    entity_.world_.RefreshActive(entity_,
+                                 parent ? parent->entity_.ActiveInHierarchy() : !entity_.scene_->IsHeld());
 }
 
 int Transform::SiblingIndex() const {
@@ -91,6 +99,8 @@ void Transform::SetSiblingIndex(int index) {
     siblings.insert(siblings.begin() + clamped, this);
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(static_cast<int>(Siblings().size())); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(static_cast<int>(Siblings().size()));
+}
 
 }  // namespace engine

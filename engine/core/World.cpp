@@ -218,7 +218,8 @@ void World::FlushDestroyed() {
             subtree.clear();
             subtree.push_back(root);
             for (size_t i = 0; i < subtree.size(); ++i) {
-                for (Transform* child : subtree[i]->transform_.Children()) subtree.push_back(&child->GetEntity());
+                for (Transform* child : subtree[i]->transform_.Children())
+                    subtree.push_back(&child->GetEntity());
             }
             for (Entity* e : subtree) {
                 std::vector<Component*> owned;
@@ -268,10 +269,16 @@ void World::DontDestroyOnLoad(Entity& entity) {
     roots.erase(std::find(roots.begin(), roots.end(), &t));
     persistent.roots_.push_back(&t);
     SetScene(entity, persistent);
+    // Out of a held scene, it wakes now.
+    RefreshActive(entity, true);
 }
 
 void World::RegisterScene(const std::string& name, SceneBuilder builder) {
-    sceneBuilders_[name] = std::move(builder);
+    sceneBuilders_[name] = {std::move(builder)};
+}
+
+void World::RegisterScene(const std::string& name, std::vector<SceneBuilder> stages) {
+    sceneBuilders_[name] = std::move(stages);
 }
 
 bool World::LoadScene(const std::string& name) {
@@ -283,23 +290,110 @@ bool World::LoadScene(const std::string& name) {
     return true;
 }
 
-void World::ApplySceneLoad() {
-    if (pendingScene_.empty()) return;
-    const std::string name = std::move(pendingScene_);
-    pendingScene_.clear();
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name) {
+    if (!HasScene(name)) {
+        Log::Error("Scene '" + name + "' couldn't be loaded: no scene of that name is registered");
+        return nullptr;
+    }
+    AbandonAsyncLoad();
+    asyncLoad_ = std::make_shared<SceneLoad>(name, static_cast<int>(sceneBuilders_.at(name).size()));
+    return asyncLoad_;
+}
 
+void World::UnloadScenes(const Scene* keep) {
     for (auto& scene : scenes_) {
-        if (scene->IsPersistent()) continue;
+        if (scene->IsPersistent() || scene.get() == keep) continue;
         for (Transform* root : scene->roots_) MarkDestroyed(root->GetEntity());
         for (Transform* root : scene->roots_) destroyQueue_.push_back(&root->GetEntity());
     }
     FlushDestroyed();
     scenes_.erase(std::remove_if(scenes_.begin() + 1, scenes_.end(),
-                                 [](const auto& s) { return !s->IsPersistent(); }),
+                                 [keep](const auto& s) { return !s->IsPersistent() && s.get() != keep; }),
                   scenes_.end());
+}
+
+void World::ApplySceneLoad() {
+    DropAbandonedScenes();
+    if (pendingScene_.empty()) {
+        AdvanceAsyncLoad();
+        return;
+    }
+    const std::string name = std::move(pendingScene_);
+    pendingScene_.clear();
+
+    // A plain load wins over a background one: the held scene goes with the rest.
+    if (asyncLoad_) {
+        asyncLoad_->abandoned_ = true;
+        asyncLoad_->done_ = true;
+        asyncLoad_.reset();
+    }
+    UnloadScenes(nullptr);
     scenes_.push_back(std::make_unique<Scene>(name, false));
     activeScene_ = scenes_.back().get();
-    sceneBuilders_.at(name)(*this, *activeScene_);
+    for (const SceneBuilder& stage : sceneBuilders_.at(name)) stage(*this, *activeScene_);
+}
+
+void World::AdvanceAsyncLoad() {
+    if (!asyncLoad_) return;
+    // Kept alive here even if a stage asks for another background load.
+    const std::shared_ptr<SceneLoad> keep = asyncLoad_;
+    SceneLoad& load = *keep;
+    if (load.stagesDone_ < load.stageCount_) {
+        RunStage(load);
+    } else if (load.allowActivation_) {
+        ActivateAsyncLoad();
+    }
+}
+
+void World::RunStage(SceneLoad& load) {
+    if (!load.scene_) {
+        scenes_.push_back(std::make_unique<Scene>(load.sceneName_, false));
+        load.scene_ = scenes_.back().get();
+        load.scene_->held_ = true;
+    }
+    // The stage sees its own scene as the active one, as a plain load's builder does, so entities
+    // it creates without naming a scene land there too.
+    Scene* previous = activeScene_;
+    activeScene_ = load.scene_;
+    const auto& stages = sceneBuilders_.at(load.sceneName_);
+    stages[static_cast<size_t>(load.stagesDone_)](*this, *load.scene_);
+    ++load.stagesDone_;
+    activeScene_ = previous;
+}
+
+void World::ActivateAsyncLoad() {
+    std::shared_ptr<SceneLoad> load = std::move(asyncLoad_);
+    if (!load->scene_) {
+        // A scene of no stages: nothing was built, so there is nothing held yet.
+        scenes_.push_back(std::make_unique<Scene>(load->sceneName_, false));
+        load->scene_ = scenes_.back().get();
+    }
+    Scene& scene = *load->scene_;
+    UnloadScenes(&scene);
+    scene.held_ = false;
+    activeScene_ = &scene;
+    const std::vector<Transform*> roots = scene.roots_;
+    for (Transform* root : roots) RefreshActive(root->GetEntity(), true);
+    load->done_ = true;
+}
+
+void World::AbandonAsyncLoad() {
+    if (!asyncLoad_) return;
+    std::shared_ptr<SceneLoad> load = std::move(asyncLoad_);
+    load->abandoned_ = true;
+    load->done_ = true;
+    Scene* held = load->scene_;
+    if (!held) return;
+    // Its entities go with the frame's other destruction; the empty scene is dropped after that.
+    for (Transform* root : held->roots_) MarkDestroyed(root->GetEntity());
+    for (Transform* root : held->roots_) destroyQueue_.push_back(&root->GetEntity());
+}
+
+void World::DropAbandonedScenes() {
+    const Scene* current = asyncLoad_ ? asyncLoad_->scene_ : nullptr;
+    scenes_.erase(std::remove_if(scenes_.begin(), scenes_.end(),
+                                 [current](const auto& s) { return s->held_ && s.get() != current; }),
+                  scenes_.end());
 }
 
 }  // namespace engine

@@ -10,6 +10,7 @@
 
 #include "engine/core/Entity.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneLoad.h"
 #include "engine/core/Time.h"
 #include "engine/core/WorldSystem.h"
 
@@ -27,7 +28,7 @@ namespace engine {
 /// Single-threaded. Tests and the headless runner feed a fixed frame time; only the app feeds the
 /// wall clock.
 class World {
-public:
+  public:
     using SceneBuilder = std::function<void(World&, Scene&)>;
 
     World();
@@ -53,11 +54,18 @@ public:
     void DontDestroyOnLoad(Entity& entity);
     /// Scenes by name: a builder assembles the scene's entities when it loads.
     void RegisterScene(const std::string& name, SceneBuilder builder);
+    /// A scene built in stages: a background load runs one stage per frame, so no frame carries
+    /// the whole build; a plain load runs them all at once. Stages run in order, into the same scene.
+    void RegisterScene(const std::string& name, std::vector<SceneBuilder> stages);
     bool HasScene(const std::string& name) const { return sceneBuilders_.count(name) != 0; }
     /// Requests that every non-persistent scene be unloaded and `name` be built at the end of this
     /// frame. An unknown name is logged as an error and changes nothing; returns false then.
     bool LoadScene(const std::string& name);
-    /// Loaded scenes, the persistent one first.
+    /// Starts building `name` in the background, held back from activation (see `SceneLoad`).
+    /// The first stage runs at the end of this frame. An unknown name is logged as an error and
+    /// returns null. A background load already under way is abandoned (its held scene goes).
+    std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name);
+    /// Loaded scenes, the persistent one first (a held background scene last).
     const std::vector<std::unique_ptr<Scene>>& Scenes() const { return scenes_; }
 
     /// The first live component of type `T` on an active entity, in creation order.
@@ -107,7 +115,7 @@ public:
     /// Number of entities, destroyed ones not yet freed included.
     size_t EntityCount() const { return entities_.size(); }
 
-private:
+  private:
     friend class Component;
     friend class Entity;
     friend class Transform;
@@ -122,6 +130,13 @@ private:
     void RunFixedStep();
     void FlushDestroyed();
     void ApplySceneLoad();
+    void AdvanceAsyncLoad();
+    void RunStage(SceneLoad& load);
+    void ActivateAsyncLoad();
+    void AbandonAsyncLoad();
+    void DropAbandonedScenes();
+    /// Destroys every non-persistent scene except `keep` and drops them from the list.
+    void UnloadScenes(const Scene* keep);
     void DestroyNow(Entity& entity);
     void SetScene(Entity& entity, Scene& scene);
 
@@ -136,8 +151,9 @@ private:
     std::vector<Component*> pendingStarts_;
     std::vector<Entity*> destroyQueue_;
     std::vector<Component*> componentDestroyQueue_;
-    std::map<std::string, SceneBuilder> sceneBuilders_;
+    std::map<std::string, std::vector<SceneBuilder>> sceneBuilders_;
     std::string pendingScene_;
+    std::shared_ptr<SceneLoad> asyncLoad_;
     std::vector<std::unique_ptr<WorldSystem>> systems_;
     std::unordered_map<std::type_index, WorldSystem*> services_;
     bool tearingDown_ = false;

@@ -3,6 +3,7 @@
 #include "game/core/ContentFault.h"
 #include "game/core/DataManager.h"
 #include "game/core/GM.h"
+#include "game/core/LoadingController.h"
 #include "game/core/Singleton.h"
 #include "game/core/StaticFunction.h"
 #include "game/core/UIManager.h"
@@ -12,6 +13,7 @@ namespace quill::game {
 void ResetRunState() {
     // Game core.
     GM::ResetClassState();
+    LoadingController::ResetClassState();
     UIManager::ResetClassState();
     DataManager::ResetClassState();
     StaticFunction::ResetClassState();
