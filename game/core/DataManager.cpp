@@ -47,6 +47,12 @@ PlayerData& DataManager::Player() {
 int DataManager::CurrentAssetVersion() {
     return Live().CurrentAssetVersion_;
 }
+
+void DataManager::SetCurrentAssetVersion(int version) {
+    DataManager& live = Live();
+    live.CurrentAssetVersion_ = version;
+    live.Prefs().SetInt(Constant::Pre_AssetBundleVersion, version);
+}
 std::string& DataManager::CampainLevelStar() {
     return Live().CampainLevelStar_;
 }

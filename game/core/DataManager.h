@@ -30,6 +30,8 @@ class DataManager : public engine::Component {
     static PlayerData& Player();
     /// Version of the remote asset bundles last stored; -1 until a stored record is loaded.
     static int CurrentAssetVersion();
+    /// Stores `version` under "AssetBundleVersion" as the bundles now on the device.
+    static void SetCurrentAssetVersion(int version);
     static std::string& CampainLevelStar();
     /// The configuration of the player's level.
     static const LevelConfig& CurrentLeveConfig();

@@ -21,6 +21,11 @@ GM& HubBuilder::Build(engine::World& world, CoreContent content, Options options
     dataManager.SetContent(std::move(content));
     AudioService* audio = options.audio ? options.audio : &entity.AddComponent<SilentAudioService>();
     auto& bundles = entity.AddComponent<AssetBundleManager>();
+    bundles.FolderName_ = options.bundleFolder;
+    bundles.AssetBundleVerURL_ = options.bundleVersionUrl;
+    bundles.BaseAssetBundleURL_ = options.bundleBaseUrl;
+    if (options.http) bundles.SetHttpClient(std::move(options.http));
+    bundles.SetTimeouts(options.httpTimeouts);
     auto& ads = entity.AddComponent<AdsManager>();
     auto& tracking = entity.AddComponent<TrackingNRemoteManager>(
         options.analytics ? std::move(options.analytics) : std::make_unique<LogAnalytics>());

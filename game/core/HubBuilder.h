@@ -1,6 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
+
+#include "engine/net/HttpClient.h"
 
 #include "game/core/Analytics.h"
 #include "game/core/CoreContent.h"
@@ -27,6 +30,14 @@ class HubBuilder {
         /// The audio service, owned by the caller and living as long as the hub (for example a
         /// component on the hub's entity); a `SilentAudioService` on the hub's entity when null.
         AudioService* audio = nullptr;
+        /// Remote bundles: the folder inside the data folder, the address of the version text and
+        /// the base address the file names follow (none: the pass is skipped), the HTTP client (a
+        /// curl one when null) and its timeouts.
+        std::string bundleFolder = "AssetBundles";
+        std::string bundleVersionUrl;
+        std::string bundleBaseUrl;
+        std::unique_ptr<engine::HttpClient> http;
+        engine::HttpTimeouts httpTimeouts;
     };
 
     /// Builds the hub in the world's active scene; the hub then moves itself to the persistent

@@ -1,0 +1,194 @@
+#include "game/core/AssetBundleManager.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/storage/DataFolder.h"
+#include "engine/ui/UiCanvasComponent.h"
+#include "engine/ui/UiImage.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRect.h"
+#include "game/core/Constant.h"
+#include "game/core/DataManager.h"
+#include "game/core/LoadingController.h"
+#include "tests/game/core/CoreFixture.h"
+#include "tests/support/LocalHttpServer.h"
+
+namespace quill {
+namespace {
+
+using test::CoreFixture;
+using test::LocalHttpServer;
+using Clock = std::chrono::steady_clock;
+
+const engine::HttpTimeouts kShort{0.3f, 0.4f};
+
+/// A hub whose game configuration lists `files`, served by a real local server, with its data
+/// folder in a fresh temporary folder.
+class AssetBundleTest : public CoreFixture {
+  protected:
+    AssetBundleTest() {
+        folder = std::filesystem::temp_directory_path() /
+                 ("quill-bundles-" + std::to_string(Clock::now().time_since_epoch().count()));
+        std::filesystem::create_directories(folder);
+        engine::DataFolder::SetOverride(folder);
+        world->RegisterScene(GM::kLoadingScene, [](engine::World&, engine::Scene&) {});
+    }
+    ~AssetBundleTest() override {
+        engine::DataFolder::ResetClassState();
+        std::filesystem::remove_all(folder);
+    }
+
+    void Build(std::vector<std::string> files, std::string versionUrl, std::string baseUrl) {
+        CoreContent content = test::LoadShippedContent();
+        content.gameConfig.ListAssetBundleFileName_ = std::move(files);
+        HubBuilder::Options options;
+        options.bundleVersionUrl = std::move(versionUrl);
+        options.bundleBaseUrl = std::move(baseUrl);
+        options.httpTimeouts = kShort;
+        HubBuilder::Build(world.Get(), std::move(content), std::move(options));
+        bundles = &GM::AssetBundleManager();
+        bundles->SetOnBundleLoaded(
+            [this](const std::filesystem::path& file) { loaded.push_back(file.filename()); });
+    }
+    /// Frames until `done` holds, within `seconds` of wall time (the requests are real).
+    template <typename Pred>
+    bool TickUntil(Pred done, double seconds = 3) {
+        const auto end = Clock::now() + std::chrono::duration<double>(seconds);
+        while (!done() && Clock::now() < end) world.Tick();
+        return done();
+    }
+    /// One pass; true once its finish action ran.
+    bool Pass() {
+        bool finished = false;
+        bundles->GetAssetBundle([&] { finished = true; });
+        return TickUntil([&] { return finished; });
+    }
+    std::filesystem::path Bundle(const std::string& name) { return folder / "AssetBundles" / name; }
+
+    LocalHttpServer server;
+    std::filesystem::path folder;
+    AssetBundleManager* bundles = nullptr;
+    std::vector<std::filesystem::path> loaded;
+};
+
+TEST_F(AssetBundleTest, AnEmptyListFinishesOneFrameAfterThePassStarts) {
+    Build({}, "", server.Url("/AssetBundle/"));
+    bool finished = false;
+    bundles->GetAssetBundle([&] { finished = true; });
+    EXPECT_FALSE(finished);
+    world.Tick();
+    EXPECT_TRUE(finished);
+    EXPECT_EQ(server.TotalHits(), 0);
+    EXPECT_TRUE(std::filesystem::is_directory(folder / "AssetBundles"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "Folder created successfully at: "), 1);
+}
+
+TEST_F(AssetBundleTest, AFailedFirstDownloadStillLetsTheSecondRunAndTheFinish) {
+    server.Serve("/v.txt", "3");
+    server.Serve("/AssetBundle/b.pack", "bee");
+    Build({"a.pack", "b.pack"}, server.Url("/v.txt"), server.Url("/AssetBundle/"));
+    ASSERT_TRUE(TickUntil([&] { return !bundles->IsReadingVersion(); }));
+    EXPECT_EQ(bundles->ServerAssetVersion_, 3);
+    ASSERT_TRUE(Pass());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "Failed to download asset bundle: "), 1);
+    EXPECT_EQ(server.Hits("/AssetBundle/a.pack"), 1);
+    std::ifstream in(Bundle("b.pack"));
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "bee");
+    EXPECT_EQ(loaded, std::vector<std::filesystem::path>{"b.pack"});
+    EXPECT_FALSE(std::filesystem::exists(Bundle("a.pack")));
+    // Not every bundle is current, so the version is not stored.
+    EXPECT_EQ(DataManager::CurrentAssetVersion(), -1);
+}
+
+TEST_F(AssetBundleTest, ACompletePassStoresTheVersionAndTheNextPassSendsNoRequest) {
+    server.Serve("/v.txt", " 5\n");
+    server.Serve("/AssetBundle/a.pack", "aye");
+    Build({"a.pack"}, server.Url("/v.txt"), server.Url("/AssetBundle/"));
+    ASSERT_TRUE(TickUntil([&] { return !bundles->IsReadingVersion(); }));
+    ASSERT_TRUE(Pass());
+    EXPECT_EQ(DataManager::CurrentAssetVersion(), 5);
+    EXPECT_EQ(Prefs().GetInt(Constant::Pre_AssetBundleVersion, -1), 5);
+    const int sent = server.TotalHits();
+    ASSERT_TRUE(Pass());
+    EXPECT_EQ(server.TotalHits(), sent);
+    EXPECT_EQ(loaded.size(), 2u);
+    EXPECT_FALSE(std::filesystem::exists(Bundle("a.pack.tmp")));
+}
+
+TEST_F(AssetBundleTest, APackThatDoesNotOpenIsLoggedAndIgnored) {
+    server.Serve("/v.txt", "2");
+    server.Serve("/AssetBundle/a.pack", "broken");
+    Build({"a.pack"}, server.Url("/v.txt"), server.Url("/AssetBundle/"));
+    bundles->SetOpener([](const std::filesystem::path&, std::string& error) {
+        error = "manifest: missing";
+        return false;
+    });
+    ASSERT_TRUE(TickUntil([&] { return !bundles->IsReadingVersion(); }));
+    ASSERT_TRUE(Pass());
+    EXPECT_TRUE(loaded.empty());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "manifest: missing"), 1);
+    EXPECT_EQ(DataManager::CurrentAssetVersion(), -1);
+}
+
+TEST_F(AssetBundleTest, NoAddressSkipsThePassWithOneLine) {
+    Build({"a.pack"}, "", "");
+    ASSERT_TRUE(Pass());
+    EXPECT_EQ(log.Count(engine::LogLevel::Info, "no bundle address"), 1);
+    EXPECT_TRUE(loaded.empty());
+}
+
+/// The whole start: hub, loading screen, bundle pass, gameplay. Every kind of trouble with the
+/// server still reaches the gameplay scene, in about the timeout plus the loading screen's time.
+TEST_F(AssetBundleTest, EveryServerFaultStillReachesTheGameplayScene) {
+    test::SilentServer silent;
+    server.Serve("/garbage.txt", "version seven");
+    server.Serve("/v.txt", "1");
+    server.ServeTruncated("/AssetBundle/short.pack", "abc", 100);
+    struct Case {
+        const char* name;
+        std::string versionUrl;
+        std::string baseUrl;
+        const char* file;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"never answers", silent.Url("/v.txt"), silent.Url("/AssetBundle/"), "a.pack", "timed out"},
+        {"404", server.Url("/v.txt"), server.Url("/AssetBundle/"), "missing.pack", "404"},
+        {"truncated", server.Url("/v.txt"), server.Url("/AssetBundle/"), "short.pack", "Failed to download"},
+        {"garbage version", server.Url("/garbage.txt"), server.Url("/AssetBundle/"), "missing.pack",
+         "not a decimal integer"},
+        {"down", test::DownServerUrl("/v.txt"), test::DownServerUrl("/AssetBundle/"), "a.pack",
+         "Failed to get version"},
+    };
+    for (const Case& c : cases) {
+        game::ResetRunState();
+        test::TestWorld fresh;
+        engine::CapturingLogSink lines;
+        fresh->RegisterScene(GM::kLoadingScene, [](engine::World& w, engine::Scene& scene) {
+            w.CreateEntity("Loading", &scene).AddComponent<LoadingController>();
+        });
+        bool reached = false;
+        fresh->RegisterScene(LoadingController::kGameplayScene,
+                             [&](engine::World&, engine::Scene&) { reached = true; });
+        CoreContent content = test::LoadShippedContent();
+        content.gameConfig.ListAssetBundleFileName_ = {c.file};
+        HubBuilder::Options options;
+        options.bundleVersionUrl = c.versionUrl;
+        options.bundleBaseUrl = c.baseUrl;
+        options.httpTimeouts = kShort;
+        HubBuilder::Build(fresh.Get(), std::move(content), std::move(options));
+        const auto start = Clock::now();
+        while (!reached && Clock::now() - start < std::chrono::seconds(5)) fresh.Tick();
+        EXPECT_TRUE(reached) << c.name;
+        EXPECT_GE(lines.Count(engine::LogLevel::Error, c.error), 1) << c.name;
+        EXPECT_EQ(GM::AssetBundleManager().ServerAssetVersion_, c.versionUrl == server.Url("/v.txt") ? 1 : 0)
+            << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace quill
