@@ -36,12 +36,25 @@ struct LevelUpgradeData {
     int Blender3TaskStar_ = 0;
     int IsEndGame_ = 0;                           ///< 1 once the level is complete.
     double MaxMoneyEarn_ = kFirstMoneyMilestone;  ///< The next money milestone.
+    /// Staff hired on their pads: a waiter per line (1 once hired) and the automatic chef. A
+    /// record saved before staff could be hired lacks them and loads with none.
+    int Waiter1Hired_ = 0;
+    int Waiter2Hired_ = 0;
+    int Waiter3Hired_ = 0;
+    int AutoChefHired_ = 0;
 
     /// Each raises its task count by one and returns the count it had before.
     int UpPayOffTaskCount();
     int UpBlender1TaskCount();
     int UpBlender2TaskCount();
     int UpBelnder3TaskCount();
+
+    /// Whether line `line`'s waiter is hired (false for a line the level does not have).
+    bool WaiterHired(int line) const;
+    /// Marks line `line`'s waiter hired (nothing for a line the level does not have).
+    void HireWaiter(int line);
+    bool AutoChefHired() const { return AutoChefHired_ > 0; }
+    void HireAutoChef() { AutoChefHired_ = 1; }
 
     /// Each sets the remaining unlock price of that line's farm zone (the caller passes the new
     /// remaining price, not an amount to take off).
@@ -75,6 +88,10 @@ struct LevelUpgradeData {
         v("_Blender3TaskStar", Blender3TaskStar_);
         v("_IsEndGame", IsEndGame_);
         v("_MaxMoneyEarn", MaxMoneyEarn_);
+        v("_Waiter1Hired", Waiter1Hired_);
+        v("_Waiter2Hired", Waiter2Hired_);
+        v("_Waiter3Hired", Waiter3Hired_);
+        v("_AutoChefHired", AutoChefHired_);
     }
 };
 

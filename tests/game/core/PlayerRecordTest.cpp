@@ -29,6 +29,7 @@ const std::vector<std::string> kLevelKeys = {
     "_Blender1TaskCount",  "_Blender1TaskStar",     "_Area2UnlockMoney",    "_Blender2UnlockMoney",
     "_Blender2TaskCount",  "_Blender2TaskStar",     "_Area3UnlockMoney",    "_Blender3UnlockMoney",
     "_Blender3TaskCount",  "_Blender3TaskStar",     "_IsEndGame",           "_MaxMoneyEarn",
+    "_Waiter1Hired",       "_Waiter2Hired",         "_Waiter3Hired",        "_AutoChefHired",
 };
 
 std::vector<std::string> RecordKeys(int levelRecords) {
@@ -128,6 +129,36 @@ TEST_F(CoreFixture, StoredRecordWithoutBundleVersionReadsMinusOne) {
     BuildHub();
     EXPECT_EQ(PlayerData::Money(), 10);
     EXPECT_EQ(DataManager::CurrentAssetVersion(), -1);
+}
+
+TEST_F(CoreFixture, HiredStaffIsStored) {
+    BuildHub();
+    LevelUpgradeData& r = PlayerData::CurrentLevelUpdateData();
+    r.HireWaiter(2);
+    r.HireAutoChef();
+    r.HireWaiter(7);  // no such line: nothing
+    PlayerData back;
+    ASSERT_TRUE(DataManager::DeserializePlayerData(PlayerData::SerializePlayerData(), back).ok);
+    const LevelUpgradeData& stored = back.ListLevelUpdateData_[0];
+    EXPECT_FALSE(stored.WaiterHired(1));
+    EXPECT_TRUE(stored.WaiterHired(2));
+    EXPECT_FALSE(stored.WaiterHired(3));
+    EXPECT_FALSE(stored.WaiterHired(7));
+    EXPECT_TRUE(stored.AutoChefHired());
+}
+
+TEST_F(CoreFixture, AnOlderRecordWithoutStaffLoadsWithNone) {
+    // A record written before staff could be hired has none of the staff keys.
+    std::string older = StoredRecord(10);
+    older = std::regex_replace(older, std::regex(",\"_(Waiter[123]|AutoChef)Hired\":[0-9]+"), "");
+    ASSERT_EQ(older.find("Hired"), std::string::npos) << older;
+    Prefs().SetString(Constant::Pre_PlayerData, older);
+    BuildHub();
+    EXPECT_EQ(PlayerData::Money(), 10);
+    for (int line = 1; line <= 3; ++line)
+        EXPECT_FALSE(PlayerData::CurrentLevelUpdateData().WaiterHired(line));
+    EXPECT_FALSE(PlayerData::CurrentLevelUpdateData().AutoChefHired());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 TEST_F(CoreFixture, MoneyMilestonesOnePerAssignment) {
