@@ -23,7 +23,7 @@ class LayoutChecker {
         Pair("_WorldSize", layout_.WorldSize_) && Positive("_WorldSize", layout_.WorldSize_) &&
             CheckCamera() && Point("_ChefStart", layout_.ChefStart_) &&
             Number("_SpawnTime", layout_.SpawnTime_, 0) && CheckLines() && CheckDesk() && CheckFloors() &&
-            CheckDecors() && CheckObstacles() && CheckRanges();
+            CheckDecors() && CheckObstacles() && CheckStaff() && CheckRanges();
         return result_;
     }
 
@@ -250,6 +250,44 @@ class LayoutChecker {
                 return false;
             }
         }
+        return true;
+    }
+
+    bool CheckStaff() {
+        const GameplayLayout::Staff& staff = layout_.Staff_;
+        if (staff.Lines_.empty()) return true;
+        Scope scope(*this, "_Staff");
+        if (staff.Lines_.size() != static_cast<size_t>(GameplayLayout::kLines)) {
+            return Fail("_Lines", engine::Format("needs {0} lines (jelly, caramel, ice cream), got {1}",
+                                                 GameplayLayout::kLines, staff.Lines_.size()));
+        }
+        if (!NodeName("_BeginNode", staff.BeginNode_) ||
+            !CheckArea("_AutoChefPad", staff.AutoChefPad_, true) ||
+            !CheckPrice("_AutoChefPrice", staff.AutoChefPrice_) ||
+            !CheckPrice("_WaiterPrice", staff.WaiterPrice_) ||
+            !Number("_TimeToSpawn", staff.TimeToSpawn_, 0)) {
+            return false;
+        }
+        for (size_t i = 0; i < staff.Lines_.size(); ++i) {
+            Scope line(*this, engine::Format("_Lines[{0}]", i));
+            const GameplayLayout::StaffLine& l = staff.Lines_[i];
+            if (!CheckArea("_FarmArea", l.FarmArea_, true) || !NodeName("_FarmNode", l.FarmNode_) ||
+                !NodeName("_MachineNode", l.MachineNode_) || !CheckArea("_WaiterPad", l.WaiterPad_, true) ||
+                !Point("_WaiterMachine", l.WaiterMachine_) || !Point("_WaiterShelf", l.WaiterShelf_)) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    bool NodeName(std::string_view field, const std::string& name) {
+        return !name.empty() || Fail(field, "must name a node of the walk graph");
+    }
+
+    bool CheckPrice(std::string_view field, const GameplayLayout::StaffPrice& price) {
+        Scope scope(*this, field);
+        if (price.Currency_ != "Money" && price.Currency_ != "Diamond")
+            return Fail("_Currency", "must be \"Money\" or \"Diamond\", got \"" + price.Currency_ + "\"");
         return true;
     }
 

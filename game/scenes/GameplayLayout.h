@@ -237,6 +237,63 @@ struct GameplayLayout {
         }
     };
 
+    /// What hiring one kind of staff costs: "Money" or "Diamond", and the amount.
+    struct StaffPrice {
+        std::string Currency_ = "Money";
+        double Price_ = 0;
+
+        template <class V>
+        void Fields(V& v) {
+            v("_Currency", Currency_);
+            v("_Price", Price_, R::kAmount);
+        }
+    };
+
+    /// A line's staff: its automatic ingredient area (absolute) with the walk graph's nodes where
+    /// the automatic chef stands at the area and at the machine, and its waiter's hire pad and
+    /// two stopping points (absolute).
+    struct StaffLine {
+        Area FarmArea_;
+        std::string FarmNode_;
+        std::string MachineNode_;
+        Area WaiterPad_;
+        std::vector<float> WaiterMachine_{0, 0};
+        std::vector<float> WaiterShelf_{0, 0};
+
+        template <class V>
+        void Fields(V& v) {
+            v("_FarmArea", FarmArea_);
+            v("_FarmNode", FarmNode_);
+            v("_MachineNode", MachineNode_);
+            v("_WaiterPad", WaiterPad_);
+            v("_WaiterMachine", WaiterMachine_, R::kPosition);
+            v("_WaiterShelf", WaiterShelf_, R::kPosition);
+        }
+    };
+
+    /// The staff the player can hire once a line is open: a waiter per line and one automatic
+    /// chef, whose pad shows once line 1 is open. No `_Lines` means a level without staff.
+    struct Staff {
+        /// The walk graph's node where the automatic chef starts.
+        std::string BeginNode_;
+        Area AutoChefPad_;
+        StaffPrice AutoChefPrice_;
+        StaffPrice WaiterPrice_;
+        /// Seconds of game time per ingredient an automatic ingredient area grows.
+        float TimeToSpawn_ = 1;
+        std::vector<StaffLine> Lines_;
+
+        template <class V>
+        void Fields(V& v) {
+            v("_BeginNode", BeginNode_);
+            v("_AutoChefPad", AutoChefPad_);
+            v("_AutoChefPrice", AutoChefPrice_);
+            v("_WaiterPrice", WaiterPrice_);
+            v("_TimeToSpawn", TimeToSpawn_, R::kSeconds);
+            v("_Lines", Lines_);
+        }
+    };
+
     /// Width and height of the playable world, centred on (0, 0); every position lies inside.
     std::vector<float> WorldSize_{16, 28};
     Camera Camera_;
@@ -248,6 +305,7 @@ struct GameplayLayout {
     std::vector<Floor> Floors_;
     std::vector<Decor> Decors_;
     std::vector<Obstacle> Obstacles_;
+    Staff Staff_;
 
     template <class V>
     void Fields(V& v) {
@@ -260,6 +318,7 @@ struct GameplayLayout {
         v("_Floors", Floors_);
         v("_Decors", Decors_);
         v("_Obstacles", Obstacles_);
+        v("_Staff", Staff_);
     }
 
     /// Lines the level has: 1 jelly, 2 caramel, 3 ice cream, in that order.

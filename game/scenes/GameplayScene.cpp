@@ -64,6 +64,7 @@
 #include "game/scenes/ProgressionPanels.h"
 #include "game/scenes/ReadOnlyNotice.h"
 #include "game/scenes/SkillTreeScreen.h"
+#include "game/scenes/StaffRig.h"
 #include "game/scenes/WorldFillBar.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/PanelController.h"
@@ -220,6 +221,7 @@ class Builder {
         objects_.SkillTreeScreen = skills.Screen;
         BuildInterfaceServices(hud);
         BuildProgression(hud);
+        BuildStaff();
         return objects_;
     }
 
@@ -746,6 +748,16 @@ class Builder {
             Entity& picture = Child(entity, "Picture", Vec3::Zero());
             picture.GetTransform().SetLocalScale(Vec3(obstacle.Scale_, obstacle.Scale_, 1));
             Sprite(picture, obstacle.Sprite_, OrderByHeight(foot.y));
+        }
+    }
+
+    /// The waiters, the automatic chef, their ingredient areas and hire pads.
+    void BuildStaff() {
+        if (const engine::JsonResult built =
+                StaffRig::Build(world_, scene_, GameplayLayout::DefaultFile(), layout_, objects_.Nodes,
+                                *zone_, Controller("guest"), objects_.Staff);
+            !built) {
+            ShowContentError(world_, built.error);
         }
     }
 

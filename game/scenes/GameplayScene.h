@@ -4,6 +4,7 @@
 
 #include "game/guests/MapGraph.h"
 #include "game/scenes/ProgressionPanels.h"
+#include "game/scenes/StaffRig.h"
 
 namespace engine {
 class Entity;
@@ -57,6 +58,8 @@ struct GameplaySceneObjects {
     SettingsDialog* Settings = nullptr;
     /// The upgrade panels, the task panel, the bonus popup and the star tasks.
     ProgressionPanels::Built Panels;
+    /// The staff the player can hire, their ingredient areas and hire pads.
+    StaffRig::Built Staff;
 };
 
 }  // namespace quill
