@@ -110,3 +110,46 @@ TEST(GameplayLayoutTest, TheRangesHoldForALayoutMadeInCodeAndTheShippedOneMeetsT
 
 }  // namespace
 }  // namespace quill
+
+namespace quill {
+namespace {
+
+TEST_F(LayoutFile, TheStaffSectionIsCheckedFieldByField) {
+    struct Case {
+        const char* from;
+        const char* to;
+        const char* error;
+    };
+    const Case cases[] = {
+        {R"("_Currency": "Diamond")", R"("_Currency": "Gold")",
+         R"(field _Staff._AutoChefPrice._Currency: must be "Money" or "Diamond", got "Gold")"},
+        {R"("_BeginNode": "StaffMid")", R"("_BeginNode": "")",
+         "field _Staff._BeginNode: must name a node of the walk graph"},
+        {R"("_FarmNode": "StaffFarm1")", R"("_FarmNode": "")",
+         "field _Staff._Lines[0]._FarmNode: must name a node of the walk graph"},
+        {R"("_WaiterShelf": [-4.05, -0.95])", R"("_WaiterShelf": [-40, -0.95])",
+         "field _Staff._Lines[0]._WaiterShelf: (-40, -0.95) lies outside the world"},
+        {R"("_Price": 300)", R"("_Price": -5)", "_Staff._WaiterPrice._Price"},
+    };
+    for (const Case& c : cases) {
+        GameplayLayout layout;
+        const engine::JsonResult result = LoadEdited(c.from, c.to, layout);
+        EXPECT_FALSE(result.ok) << c.to;
+        EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
+    }
+}
+
+TEST_F(LayoutFile, ALayoutWithoutStaffHasNone) {
+    GameplayLayout layout;
+    const size_t at = shipped_.find(R"(,
+  "_Staff")");
+    ASSERT_NE(at, std::string::npos);
+    const std::string text = shipped_.substr(0, at) + "\n}\n";
+    std::ofstream(file_, std::ios::trunc) << text;
+    const engine::JsonResult result = GameplayLayout::Load(file_, layout);
+    ASSERT_TRUE(result.ok) << result.error;
+    EXPECT_TRUE(layout.Staff_.Lines_.empty());
+}
+
+}  // namespace
+}  // namespace quill
