@@ -156,7 +156,7 @@ class StaffBuilder {
         out_.Waiters[static_cast<size_t>(k - 1)] = &waiter;
         out_.Roster->Add(waiter.GetEntity(), [k, lineOpen] { return Record().WaiterHired(k) && lineOpen(); });
         StaffHirePad& pad = BuildPad(("WaiterPad" + std::to_string(k)).c_str(), layout.WaiterPad_,
-                                     staff_.WaiterPrice_, engine::Color::FromBytes(0xC8, 0xF5, 0xC0));
+                                     staff_.WaiterPrice_, engine::Color::FromBytes(0xE2, 0xFA, 0xDC));
         pad.Offered_ = lineOpen;
         pad.Hire_ = [k] { Record().HireWaiter(k); };
         if (Record().WaiterHired(k)) pad.SetHired();
@@ -194,7 +194,7 @@ class StaffBuilder {
         entity.GetTransform().SetPosition(At(layout.WaiterMachine_));
         entity.SetActive(false);
         // A green apron tells a waiter from the chef and the cashiers.
-        const Figure figure = BuildFigure(entity, engine::Color::FromBytes(0xC8, 0xF5, 0xC0), walk_);
+        const Figure figure = BuildFigure(entity, engine::Color::FromBytes(0xE2, 0xFA, 0xDC), walk_);
         auto& waiter = entity.AddComponent<WaiterController>();
         waiter.MainBlender_ = &machine;
         waiter.MainShelf_ = shelf;
@@ -212,7 +212,7 @@ class StaffBuilder {
         entity.GetTransform().SetPosition(begin->GetTransform().Position());
         entity.SetActive(false);
         // An orange apron: the kitchen hand who fetches ingredients.
-        const Figure figure = BuildFigure(entity, engine::Color::FromBytes(0xFF, 0xD2, 0x9A), walk_);
+        const Figure figure = BuildFigure(entity, engine::Color::FromBytes(0xFF, 0xEA, 0xCC), walk_);
         auto& chef = entity.AddComponent<AutoChefController>();
         chef.ProductZone_ = &zone_;
         chef.ItemRoot_ = &Child(entity, "ItemRoot", Vec3(0, 0.8f, 0));
@@ -225,7 +225,7 @@ class StaffBuilder {
         const auto lineOneOpen = [first] { return first.Get() && first.Get()->OnActive(); };
         out_.Roster->Add(entity, [lineOneOpen] { return Record().AutoChefHired() && lineOneOpen(); });
         StaffHirePad& pad = BuildPad("AutoChefPad", staff_.AutoChefPad_, staff_.AutoChefPrice_,
-                                     engine::Color::FromBytes(0xFF, 0xD2, 0x9A));
+                                     engine::Color::FromBytes(0xFF, 0xEA, 0xCC));
         pad.Offered_ = lineOneOpen;
         pad.Hire_ = [] { Record().HireAutoChef(); };
         if (Record().AutoChefHired()) pad.SetHired();

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iostream>
 #include <memory>
 #include <string>
 
@@ -14,6 +15,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/physics/BoxCollider.h"
+#include "engine/render/RasterRenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/Constant.h"
 #include "game/core/ContentDir.h"
@@ -86,6 +89,21 @@ struct Session {
     }
 
     StaffRig::Built& Staff() { return objects.Staff; }
+
+    /// The next frame drawn by the CPU renderer, written as a PNG to the test's temporary folder
+    /// (for a look at the staff at work; nothing is compared).
+    void Shot(const std::string& name) {
+        auto device =
+            engine::RasterRenderDevice::Create({engine::RasterRenderOptions::Target::Offscreen,
+                                                static_cast<int>(kScreen.x), static_cast<int>(kScreen.y), 1});
+        ASSERT_TRUE(device);
+        world->Service<engine::RenderSystem>().SetDevice(device.get());
+        bot.Frame();
+        world->Service<engine::RenderSystem>().SetDevice(nullptr);
+        const std::string path = ::testing::TempDir() + name + ".png";
+        EXPECT_TRUE(device->ReadPixels().SavePng(path));
+        std::cout << "staff at work: " << path << "\n";
+    }
 
     TestWorld world;
     PlaythroughBot bot{world, kFrameBudget};
@@ -173,6 +191,8 @@ TEST_F(StaffScenarioTest, HiredStaffRunLineOneWhileTheChefStandsAtTheDeskAndCome
         "the staff"));
     EXPECT_TRUE(waiter.OnBlender());
     EXPECT_EQ(autoChef.DestinationArea(), staff.FarmAreas[0]) << "only line 1 is open";
+    ASSERT_TRUE(session->bot.Idle(12));
+    ASSERT_NO_FATAL_FAILURE(session->Shot("staff_at_work"));
 
     // The chef stands at the desk; nobody touches the joystick from here on.
     ASSERT_TRUE(session->bot.WalkTo(AreaOf(*session->objects.Desk), 0.3f, "the cash desk"));
