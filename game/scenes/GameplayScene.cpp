@@ -293,6 +293,16 @@ class Builder {
         }
     }
 
+    /// The waiters, the automatic chef, their ingredient areas and hire pads.
+    void BuildStaff() {
+        if (const engine::JsonResult built =
+                StaffRig::Build(world_, scene_, GameplayLayout::DefaultFile(), layout_, objects_.Nodes,
+                                *zone_, Controller("guest"), objects_.Staff);
+            !built) {
+            ShowContentError(world_, built.error);
+        }
+    }
+
     Entity& Root(const std::string& name, Vec3 position) {
         Entity& entity = world_.CreateEntity(name, &scene_);
         entity.GetTransform().SetPosition(position);
@@ -748,16 +758,6 @@ class Builder {
             Entity& picture = Child(entity, "Picture", Vec3::Zero());
             picture.GetTransform().SetLocalScale(Vec3(obstacle.Scale_, obstacle.Scale_, 1));
             Sprite(picture, obstacle.Sprite_, OrderByHeight(foot.y));
-        }
-    }
-
-    /// The waiters, the automatic chef, their ingredient areas and hire pads.
-    void BuildStaff() {
-        if (const engine::JsonResult built =
-                StaffRig::Build(world_, scene_, GameplayLayout::DefaultFile(), layout_, objects_.Nodes,
-                                *zone_, Controller("guest"), objects_.Staff);
-            !built) {
-            ShowContentError(world_, built.error);
         }
     }
 
