@@ -242,12 +242,19 @@ class StaffBuilder {
         entity.AddComponent<engine::BoxCollider>(size).SetTrigger(true);
         Entity& visual = Child(entity, "Visual", Vec3::Zero());
         Sprite(visual, "Pad_Unlock", kPadOrder).SetSize(size);
-        Entity& icon = Child(visual, "Figure", Vec3(0, 0.05f, 0));
-        icon.GetTransform().SetLocalScale(Vec3(0.45f, 0.45f, 1));
+        // The pad's art has an open padlock in its middle: a plate covers it and carries the
+        // figure of who is hired here.
+        auto& plate = Sprite(Child(visual, "Plate", Vec3::Zero()), "White_Square", kPadOrder + 1);
+        plate.SetSize(Vec2(size.x * 0.68f, size.y * 0.68f));
+        plate.SetColor(engine::Color::FromBytes(0xB0, 0x7A, 0x14));
+        Entity& icon = Child(visual, "Figure", Vec3(0, -size.y * 0.3f, 0));
+        icon.GetTransform().SetLocalScale(Vec3(0.5f, 0.5f, 1));
         Sprite(icon, "Chef", kPadOrder + 2).SetColor(colour);
         auto& text = Child(visual, "Price", Vec3(0, -size.y * 0.5f - 0.25f, 0))
                          .AddComponent<engine::RichTextRenderer>();
         text.SetFontSize(0.36f);
+        // Dark on the light floor, where the price stands below the pad.
+        text.SetColor(engine::Color::FromBytes(0x4A, 0x2E, 0x10));
         text.SetSortingOrder(kPadTextOrder);
         auto& pad = entity.AddComponent<StaffHirePad>();
         pad.Currency_ =
