@@ -28,6 +28,7 @@ class TriggerGiveIngredients;
 class TriggerTakeProducts;
 class TriggerUpgradeFunctionality;
 struct GameplayLayout;
+class TutorialController;
 
 /// What the gameplay scene builder made, for the app's debugging and for tests that drive the
 /// level. Every pointer belongs to the scene.
@@ -57,6 +58,8 @@ struct GameplaySceneObjects {
     SettingsDialog* Settings = nullptr;
     /// The upgrade panels, the task panel, the bonus popup and the star tasks.
     ProgressionPanels::Built Panels;
+    /// The tutorial, with its steps and its screen.
+    TutorialController* Tutorial = nullptr;
 };
 
 }  // namespace quill
