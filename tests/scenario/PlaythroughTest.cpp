@@ -447,8 +447,12 @@ TEST_F(PlaythroughTest, ANewPlayerPlaysTheFirstLoopWithTheJoystickAndComesBackTo
     ASSERT_TRUE(bot.WalkTo(AreaOf(*pile), 0.3f, "the money pile"));
     ASSERT_TRUE(bot.WaitFor([&] { return pile->Amount() == 0; }, 10, "the pile to be collected"));
     const double endMoney = afterUnlocks + paid;
+    // The last bundles are still flying to the chef when the pile is empty.
+    EXPECT_TRUE(bot.WaitFor([&] { return PlayerData::Money() == endMoney; }, 3, "the last bundles"));
     EXPECT_DOUBLE_EQ(PlayerData::Money(), endMoney);
     ASSERT_TRUE(bot.WalkTo(AreaOf(*deskUpgrade), 0.2f, "the desk's upgrade pad"));
+    ASSERT_NE(deskUpgrade->ObjTutorial_, nullptr);
+    EXPECT_TRUE(deskUpgrade->ObjTutorial_->ActiveInHierarchy()) << "the pad points at the hire button";
 
     // Steps 8 and 9: the diamond gift and the last word; the tutorial ends and saves, once.
     ASSERT_NO_FATAL_FAILURE(CollectTheGiftAndEnd());
