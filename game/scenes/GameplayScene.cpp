@@ -760,7 +760,10 @@ class Builder {
         Entity& tutorial = Root("Tutorial", Vec3::Zero());
         auto& controller = tutorial.AddComponent<TutorialController>();
         Entity& hand = Child(tutorial, "Hand", Vec3::Zero());
-        Sprite(hand, "Hand", kChefOrder + 100);
+        // The hand follows the chef at a fifth of this size and sits on a goal at half of it
+        // (a little larger than the chef's head), the size it starts at for the pads that place it.
+        Sprite(hand, "Hand", kChefOrder + 100).SetSize(Vec2(3.4f, 4.08f));
+        hand.GetTransform().SetLocalScale(Vec3(0.5f, 0.5f, 1));
         hand.SetActive(false);
         controller.ObjHand_ = &hand;
         controller.Camera_ = &camera;
