@@ -92,7 +92,7 @@ TutorialView::Built TutorialView::Build(engine::World& world, engine::Scene& sce
     textBox.SetActive(false);
     // Beside the box's left edge (the box sits half the avatar's width right of the middle).
     UiRect& avatar = ui::Place(safe, "Avatar", {0.5f, 1}, {-kBoxSize.x * 0.5f - 4, -kTop + 6}, kAvatarSize);
-    ui::Image(avatar, "Chef", Color::White()).SetRaycastTarget(false);
+    ui::Image(avatar, "Guide", Color::White()).SetRaycastTarget(false);
     avatar.SetActive(false);
 
     controller.ObjTxtBox_ = &textBox;
