@@ -40,6 +40,8 @@ enum class Line { Jelly = 1, Caramel = 2, IceCream = 3 };
 
 // People and hands.
 void Chef(Canvas& c, Vec2 size);
+/// The tutorial's guide: a head chef in pink with a moustache and a tall gold-banded hat.
+void Guide(Canvas& c, Vec2 size);
 void GuestCasual(Canvas& c, Vec2 size);
 void GuestInfluencer(Canvas& c, Vec2 size);
 void GuestMagican(Canvas& c, Vec2 size);

@@ -62,6 +62,24 @@ void Chef(Canvas& c, Vec2 size) {
     c.Fill(Shape::RoundedRect({head.x - 21, head.y - 22, 42, 5}, 2), Rgb(0xDADDEA));
 }
 
+void Guide(Canvas& c, Vec2 size) {
+    // The head chef who guides a new player: a pastry-pink coat, a grand moustache and a tall hat
+    // with a gold band, so the guide never reads as the player's own chef.
+    const Look look{Rgb(0xFFC2D4), Rgb(0x5B3A7A), Rgb(0x6B4226), 96};
+    const Vec2 head = Person(c, size, look);
+    const float cx = size.x / 2;
+    Body(c, Shape::Polygon({{cx - 15, look.bodyTop + 2}, {cx + 15, look.bodyTop + 2}, {cx, look.bodyTop + 18}}),
+         Rgb(0x3A8DDE), 2.0f, false);
+    for (float row : {24.0f, 34.0f}) c.Fill(Shape::Circle({cx, look.bodyTop + row}, 3.0f), Rgb(0xFFD84D));
+    Face(c, head);
+    for (float side : {-1.0f, 1.0f}) Body(c, Shape::Ellipse(head + Vec2{side * 8, 8}, {9, 4.5f}), look.hair, 1.5f, false);
+    const Shape crown = Shape::RoundedRect({head.x - 18, head.y - 54, 36, 32}, 10);
+    const Shape puff = Shape::Union(crown, Shape::Circle(head + Vec2{0, -50}, 16));
+    const Shape hat = Shape::Union(puff, Shape::RoundedRect({head.x - 22, head.y - 32, 44, 16}, 4));
+    Body(c, hat, Rgb(0xFFFFFF), 3.0f);
+    c.Fill(Shape::RoundedRect({head.x - 22, head.y - 24, 44, 6}, 2), Rgb(0xFFD84D));
+}
+
 void GuestCasual(Canvas& c, Vec2 size) {
     const Look look{Rgb(0x4A90E2), Rgb(0x2F3A5C), Rgb(0x6B4226), 70};
     const Vec2 head = Person(c, size, look);

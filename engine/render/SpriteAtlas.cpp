@@ -35,6 +35,7 @@ constexpr Vec2 kFeet{0.5f, 0.08f};
 const Entry kSprites[] = {
     // People.
     {"Chef", {110, 160}, kFeet, art::Chef},
+    {"Guide", {110, 160}, kFeet, art::Guide},
     {"Guest_Casual", {100, 140}, kFeet, art::GuestCasual},
     {"Guest_Influencer", {100, 140}, kFeet, art::GuestInfluencer},
     {"Guest_Magican", {100, 170}, kFeet, art::GuestMagican},

@@ -178,8 +178,17 @@ void DropObject::FlyIntoPile(DropObject& drop, DropObjectMerge& pile) {
     });
 }
 
+void DropObject::Hold() {
+    StopMove();
+    allowMove = false;
+    picked = false;
+    // As a new drop: a chef's area notes it as near, and takes it once it is collectable.
+    SetColliderOn(true);
+}
+
 void DropObject::Collectable() {
     allowMove = true;
+    AskChefAreas();
     SetColliderOn(true);
 }
 

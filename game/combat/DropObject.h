@@ -81,7 +81,11 @@ class DropObject : public engine::Behaviour {
     /// Jumps to `targetCenter + Direction` (turned by up to 30 degrees either way when
     /// `RandomAngel`); `EndDrop` (may be empty) runs after landing.
     void Drop(engine::Vec3 targetCenter, engine::Vec3 Direction, bool RandomAngel, Action EndDrop);
-    /// Makes a drop placed without a jump collectable where it lies.
+    /// A drop placed without a jump (a pooled one may come back landed and handed over): not
+    /// collectable until `Collectable`, its collider on as a new drop's.
+    void Hold();
+    /// Makes a drop placed without a jump collectable where it lies; a chef already reaching it
+    /// takes it.
     void Collectable();
     /// Flies to `ownerPickUp`'s present position in 0.1 s, then calls `CallBack` with the id
     /// followed by "_1" and goes back to its pool. Nothing while the drop is still flying.

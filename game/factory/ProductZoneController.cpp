@@ -566,7 +566,11 @@ engine::Entity* ProductZoneController::SpawnDropItem(const std::string& id, engi
     entity->GetTransform().SetPosition(pos);
     auto& drop = DropOf<DropObject>(*entity);
     drop.SetData(id, amount);
-    if (!offDrop) drop.Drop(pos);
+    if (offDrop) {
+        drop.Hold();
+    } else {
+        drop.Drop(pos);
+    }
     return entity;
 }
 
@@ -576,7 +580,11 @@ engine::Entity* ProductZoneController::SpawnDropItem(const std::string& id, engi
     entity->GetTransform().SetPosition(pos);
     auto& drop = DropOf<DropObject>(*entity);
     drop.SetData(id, amount);
-    if (!offDrop) drop.Drop(pos, direction, true, {});
+    if (offDrop) {
+        drop.Hold();
+    } else {
+        drop.Drop(pos, direction, true, {});
+    }
     return entity;
 }
 

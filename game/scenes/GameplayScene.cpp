@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,8 +26,10 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextRenderer.h"
 #include "engine/ui/RichTextRenderer.h"
+#include "game/combat/CameraFollow2D.h"
 #include "game/combat/EnemyRig.h"
 #include "game/combat/EnemyZone.h"
+#include "game/combat/EnemyZoneUnlock.h"
 #include "game/combat/FarmZoneRig.h"
 #include "game/combat/PlayerController.h"
 #include "game/combat/PlayerRig.h"
@@ -65,7 +68,9 @@
 #include "game/scenes/ReadOnlyNotice.h"
 #include "game/scenes/SkillTreeScreen.h"
 #include "game/scenes/StaffRig.h"
+#include "game/scenes/TutorialView.h"
 #include "game/scenes/WorldFillBar.h"
+#include "game/tutorial/TutorialContent.h"
 #include "game/tutorial/TutorialController.h"
 #include "game/ui/PanelController.h"
 #include "game/ui/PopupManager.h"
@@ -173,7 +178,7 @@ class Builder {
         const std::string dir = (ContentDir() / "anim").string();
         animations_.Load(dir);
         animations_.Require(dir, {"guest", "chef", "money_machine", "popup", "blender", "monster", "panel",
-                                  "hud_top", "hud_left", "hud_right", "hud_bottom"});
+                                  "hud_top", "hud_left", "hud_right", "hud_bottom", "tutorial_guide"});
         // A missing or broken clip file is a content error like any other: the error screen
         // replaces the level at the end of the frame.
         if (!animations_.Errors().empty()) ShowContentError(world_, animations_.Errors().front());
@@ -206,7 +211,6 @@ class Builder {
                                        &zone_->ZoneBlenderIceCream_};
         for (int k = 1; k <= GameplayLayout::kLines; ++k) BuildLine(k, *lines[k - 1], *zones[k - 1]);
         BuildObstacles();
-        BuildTutorial();
         zone_->RippleEffect_ = &RippleEffect2::Build(world_, scene_, kPadOrder + 10);
         const GameplayHud::Parts hud =
             GameplayHud::Build(world_, scene_, *zone_, [this](const char* name) { return Controller(name); });
@@ -222,6 +226,7 @@ class Builder {
         BuildInterfaceServices(hud);
         BuildProgression(hud);
         BuildStaff();
+        BuildTutorial(*rig.Camera);
         return objects_;
     }
 
@@ -761,14 +766,69 @@ class Builder {
         }
     }
 
-    void BuildTutorial() {
+    /// The tutorial: its steps from content, resolved to the level's named places; its screen;
+    /// the pointer hand. A tutorial file that cannot be read or checked is a content error.
+    void BuildTutorial(CameraFollow2D& camera) {
         Entity& tutorial = Root("Tutorial", Vec3::Zero());
         auto& controller = tutorial.AddComponent<TutorialController>();
         Entity& hand = Child(tutorial, "Hand", Vec3::Zero());
-        Sprite(hand, "Hand", kChefOrder + 100);
+        // The hand follows the chef at a fifth of this size and sits on a goal at half of it
+        // (a little larger than the chef's head), the size it starts at for the pads that place it.
+        Sprite(hand, "Hand", kChefOrder + 100).SetSize(Vec2(3.4f, 4.08f));
+        hand.GetTransform().SetLocalScale(Vec3(0.5f, 0.5f, 1));
         hand.SetActive(false);
         controller.ObjHand_ = &hand;
+        controller.Camera_ = &camera;
         zone_->TutorialController_ = &controller;
+        objects_.Tutorial = &controller;
+        TutorialView::Build(world_, scene_, controller, Controller("tutorial_guide"), Controller("popup"));
+
+        TutorialContent content;
+        if (const engine::JsonResult loaded = TutorialContent::Load(TutorialContent::DefaultFile(),
+                                                                    TutorialContent::LevelPlaces(), content);
+            !loaded) {
+            ShowContentError(world_, loaded.error);
+            return;
+        }
+        const std::map<std::string, Entity*> places = TutorialPlaces();
+        std::map<std::string, Entity*> highlights;
+        for (const TutorialContent::Step& step : content.ListStep_) {
+            if (step.ObjTutorial_.empty() || highlights.count(step.ObjTutorial_)) continue;
+            const auto place = places.find(step.ObjTutorial_);
+            if (place != places.end() && place->second)
+                highlights[step.ObjTutorial_] = &BuildHighlight(*place->second);
+        }
+        content.Resolve(controller, places, highlights);
+    }
+
+    /// The level's places a tutorial step may look at, by the names its content uses.
+    std::map<std::string, Entity*> TutorialPlaces() {
+        const GameplaySceneObjects::Line& line = objects_.Lines[0];
+        std::map<std::string, Entity*> places;
+        places["UnlockPad1"] = &line.UnlockZone->GetEntity();
+        if (zone_->ZoneFarmJelly_) places["FarmPad1"] = &zone_->ZoneFarmJelly_->GetEntity();
+        if (zone_->ZoneEnemyJelly_) places["FarmZone1"] = &zone_->ZoneEnemyJelly_->GetEntity();
+        places["Machine1"] = &line.Machine->GetEntity();
+        places["MachineInput1"] = line.Machine->PointToMachine_;
+        places["MachineOutput1"] = line.Machine->PointToProduct_;
+        places["Shelf1"] = &line.Shelf->GetEntity();
+        // The desk's service area, where the chef stands, sits off the counter.
+        const GameplayLayout::CashDesk& desk = layout_.CashDesk_;
+        places["CashDesk"] = &Root("TutorialCashDesk", At(desk.Position_) + At(desk.ServiceArea_.Position_));
+        places["DeskUpgrade"] = &objects_.DeskUpgradeArea->GetEntity();
+        places["MoneyPile"] = &objects_.MoneyPile->GetEntity();
+        places["ChefStart"] = &Root("TutorialChefStart", At(layout_.ChefStart_));
+        return places;
+    }
+
+    /// A soft gold ring over a place, shown while a step points at it.
+    Entity& BuildHighlight(Entity& place) {
+        Entity& ring = Root("Highlight" + place.Name(), place.GetTransform().Position());
+        auto& sprite = Sprite(ring, "White_Circle", kPadOrder + 20);
+        sprite.SetSize(Vec2(2.6f, 2.6f));
+        sprite.SetColor(engine::Color::FromBytes(0xFD, 0xC9, 0x3A).WithAlpha(0.35f));
+        ring.SetActive(false);
+        return ring;
     }
 
     engine::World& world_;

@@ -29,6 +29,7 @@ class TriggerGiveIngredients;
 class TriggerTakeProducts;
 class TriggerUpgradeFunctionality;
 struct GameplayLayout;
+class TutorialController;
 
 /// What the gameplay scene builder made, for the app's debugging and for tests that drive the
 /// level. Every pointer belongs to the scene.
@@ -60,6 +61,8 @@ struct GameplaySceneObjects {
     ProgressionPanels::Built Panels;
     /// The staff the player can hire, their ingredient areas and hire pads.
     StaffRig::Built Staff;
+    /// The tutorial, with its steps and its screen.
+    TutorialController* Tutorial = nullptr;
 };
 
 }  // namespace quill

@@ -489,6 +489,26 @@ TEST_F(LayoutFileTest, ABrokenMonsterFileIsAContentFaultAndTheErrorScreenComesUp
     EXPECT_EQ(screen->GetEntity().Name(), "ContentError");
 }
 
+TEST_F(LayoutFileTest, ATutorialStepNamingAnUnknownActionIsAContentFaultAndTheErrorScreenComesUp) {
+    dir = std::filesystem::temp_directory_path() /
+          ("quill_tutorial_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::remove_all(dir);
+    std::filesystem::copy(ContentDir(), dir, std::filesystem::copy_options::recursive);
+    std::ofstream(dir / "tutorial" / "level_0.json", std::ios::trunc)
+        << R"({"_ListStep": [{"_StrTutorialDescription": "Hi", "_StartAction": ["Dance"]}]})";
+    SetContentDir(dir);
+    game::RegisterGameScenes(world.Get());
+    Build();
+    world.Tick();
+    const std::string file = (dir / "tutorial" / "level_0.json").string();
+    EXPECT_EQ(ContentFault::Message().rfind(file + ": step 0: field _StartAction[0]: unknown action", 0), 0u)
+        << ContentFault::Message();
+    world.Tick();
+    const auto* screen = world->FindFirst<engine::UiCanvasComponent>();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_EQ(screen->GetEntity().Name(), "ContentError");
+}
+
 TEST_F(LayoutFileTest, ABrokenLayoutIsReportedAndTheErrorScreenComesUp) {
     UseLayoutText(R"({"_Lines": []})");
     game::RegisterGameScenes(world.Get());

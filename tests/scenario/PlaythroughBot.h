@@ -11,6 +11,7 @@
 #include "engine/core/Vec2.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/ui/UiRect.h"
 #include "game/combat/CameraFollow2D.h"
 #include "game/combat/VitualJoystick.h"
 #include "tests/support/TestWorld.h"
@@ -84,6 +85,16 @@ class PlaythroughBot {
             if (!Frame()) return ::testing::AssertionFailure() << "out of frames while idle; " << Where();
         }
         return ::testing::AssertionSuccess();
+    }
+
+    /// A finger on a node of the interface: pressed in one frame, lifted in the next, at the
+    /// node's middle, as the app feeds a tap.
+    void TapOn(const engine::UiRect& node) {
+        const engine::Vec2 at = node.ScreenRect().Center();
+        Input().PushPointer({7, engine::PointerEvent::Phase::Down, at});
+        Frame();
+        Input().PushPointer({7, engine::PointerEvent::Phase::Up, at});
+        Frame();
     }
 
     /// A thumb put on the joystick and lifted again.

@@ -1,10 +1,11 @@
 // A new player's first session, played end to end as a person plays it: the game starts from its
 // first scene with an empty data store, goes through the loading screen into the level, and the
-// chef is steered only with the on-screen joystick through the tutorial's first loop — unlock the
-// machine, unlock the farm, jump its fence and fight its monsters for ingredients, jump out, blend,
-// stock the shelf, serve guests at the desk, visit the desk's upgrade pad — and finally collects
-// the money pile. Then the game starts again
-// from the saved record and the level comes back as the player left it.
+// whole tutorial is played through the screen only — the greeting's button, the on-screen
+// joystick, taps on the guide's text box where the camera has flown to show a place — through the
+// first loop: unlock the machine, unlock the farm, jump its fence and fight its monsters for
+// ingredients, jump out, blend, stock the shelf, serve guests at the desk, collect the money
+// pile, visit the desk's upgrade pad, pick up the diamond gift, and the last word's button. Then
+// the game starts again from the saved record and the level comes back as the player left it.
 
 #include <gtest/gtest.h>
 
@@ -20,7 +21,11 @@
 #include "engine/render/Camera2D.h"
 #include "engine/storage/Json.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/UiLabel.h"
+#include "engine/ui/UiRect.h"
 #include "engine/ui/UiSystem.h"
+#include "game/combat/CameraFollow2D.h"
+#include "game/combat/DropObject.h"
 #include "game/combat/EnemyZone.h"
 #include "game/combat/EnemyZoneUnlock.h"
 #include "game/combat/VitualJoystick.h"
@@ -55,11 +60,13 @@ using engine::Vec2;
 
 /// The app's portrait screen.
 constexpr Vec2 kScreen{540, 960};
-/// A session's cap: about three minutes of game time.
-constexpr int kFrameBudget = 70 * 180;
+/// A session's cap: about four minutes of game time.
+constexpr int kFrameBudget = 70 * 240;
 /// Ingredients gathered in the farm: five products' worth (the tutorial asks for at least 8). A
 /// kill throws two or three, so the chef may come out with a few more.
 constexpr int kIngredients = 15;
+/// Game seconds the player spends on a guide's text before tapping it.
+constexpr double kReadSeconds = 1;
 /// Gathered on a trip that goes ahead of the guide: too few to end the farm step, however the
 /// last kill's drops fall.
 constexpr int kFewIngredients = 4;
@@ -142,9 +149,12 @@ class PlaythroughTest : public ::testing::Test {
         if (zone->TutorialController_ && PlayerData::OnTutorial() == 0) {
             const int step = zone->TutorialController_->CurrentStep();
             if (steps.empty() || steps.back() != step) steps.push_back(step);
+            if (session->Prefs().Has(Constant::Pre_PlayerData)) savedWhileRunning = true;
         }
         if (pile) NotePays();
-        if (session->camera && !ProductZoneController::OnStartPhase_) NoteChefOnScreen();
+        // While the guide has flown the camera to a place, the chef is meant to be out of sight.
+        if (session->camera && !ProductZoneController::OnStartPhase_ && !CameraFollow2D::OnLock_)
+            NoteChefOnScreen();
     }
     /// A bundle is a child of the pile named "M_" and its value; a new child is a new pay.
     void NotePays() {
@@ -207,29 +217,103 @@ class PlaythroughTest : public ::testing::Test {
         startMoney = PlayerData::Money();
     }
 
-    /// Steps 1 to 3: the first press frees the joystick; the machine's and the farm's unlock pads
-    /// take their prices while the chef stands on them.
+    // --- The guide --------------------------------------------------------------------------
+
+    bool TextShown() const { return tutorial->ObjTxtBox_ && tutorial->ObjTxtBox_->ActiveInHierarchy(); }
+    /// Waits for `step` with its text on screen, and checks the text is the step's.
+    ::testing::AssertionResult TextAt(int step, double seconds) {
+        auto shown = Bot().WaitFor([&] { return tutorial->CurrentStep() == step && TextShown(); }, seconds,
+                                   "the text of tutorial step " + std::to_string(step));
+        if (!shown) return shown;
+        const std::string& text = tutorial->TxtTutorialDescription_->Text();
+        if (text != tutorial->ListStep_[static_cast<size_t>(step)].StrTutorialDescription_)
+            return ::testing::AssertionFailure() << "step " << step << " shows \"" << text << "\"";
+        textsRead.push_back(step);
+        // A person reads before tapping; the box has popped in by then.
+        return Bot().Idle(kReadSeconds);
+    }
+    /// A step with a button on its box over the dimmed level: the button goes on.
+    void PressTheButton(int step) {
+        ASSERT_TRUE(TextAt(step, 10));
+        ASSERT_TRUE(tutorial->BtnStep_->ActiveInHierarchy());
+        EXPECT_TRUE(tutorial->BlackBG_->ActiveInHierarchy()) << "the level is dimmed under the text";
+        Bot().TapOn(*tutorial->BtnStep_);
+        EXPECT_FALSE(tutorial->BlackBG_->ActiveInHierarchy());
+        EXPECT_TRUE(PlayerData::OnTutorial() == 1 || tutorial->CurrentStep() == step + 1)
+            << "the button goes on";
+    }
+    /// A step that flies the camera to its place: the text shows there; a tap on it flies the
+    /// camera back, frees the joystick and shows the hand pointing the way.
+    void FollowTheGuide(int step) {
+        ASSERT_TRUE(TextAt(step, 10));
+        EXPECT_TRUE(CameraFollow2D::OnLock_) << "the camera is away at the step's place";
+        EXPECT_TRUE(VitualJoystick::DoLockJotStick_) << "the chef waits while the camera is away";
+        Bot().TapOn(*tutorial->ObjTxtBox_);
+        EXPECT_FALSE(TextShown());
+        ASSERT_TRUE(Bot().WaitFor([] { return !CameraFollow2D::OnLock_ && !VitualJoystick::DoLockJotStick_; },
+                                  10, "the camera back at the chef"));
+        EXPECT_TRUE(tutorial->ObjHand()->ActiveSelf()) << "the hand shows the way";
+    }
+    /// A step that talks while the player plays on: a tap puts its text away.
+    void ReadAndGoOn(int step, double seconds = 10) {
+        ASSERT_TRUE(TextAt(step, seconds));
+        Bot().TapOn(*tutorial->ObjTxtBox_);
+        EXPECT_FALSE(TextShown());
+    }
+
+    /// The greeting, then steps 1 to 4's start: the first press frees the joystick; the camera
+    /// shows the machine's and the farm's unlock pads, which take their prices while the chef
+    /// stands on them, and then the farm.
     void UnlockTheFirstLine() {
         PlaythroughBot& bot = Bot();
-        ASSERT_TRUE(bot.WaitFor([&] { return tutorial->CurrentStep() == 1; }, 5, "tutorial step 1"));
+        ASSERT_NO_FATAL_FAILURE(PressTheButton(0));
+        ASSERT_TRUE(TextAt(1, 2));
         EXPECT_TRUE(VitualJoystick::DoLockJotStick_) << "the joystick waits for the first press";
         bot.Tap();
         EXPECT_FALSE(VitualJoystick::DoLockJotStick_) << "a press at step 1 frees the joystick";
+        EXPECT_FALSE(TextShown()) << "and puts the text away";
 
+        ASSERT_NO_FATAL_FAILURE(FollowTheGuide(2));
         const double machinePrice = DataManager::CurrentLeveConfig().Machine(1).UnlockPrice();
         ASSERT_TRUE(bot.WalkTo(AreaOf(*machinePad), 0.2f, "the machine unlock pad"));
         ASSERT_TRUE(bot.WaitFor([&] { return machine->OnActive(); }, 12, "the machine to open"));
         EXPECT_DOUBLE_EQ(PlayerData::Money(), startMoney - machinePrice);
         EXPECT_TRUE(machine->GetEntity().ActiveInHierarchy());
         EXPECT_TRUE(shelf->GetEntity().ActiveInHierarchy());
-        ASSERT_TRUE(bot.WaitFor([&] { return tutorial->CurrentStep() == 3; }, 3, "tutorial step 3"));
 
+        ASSERT_NO_FATAL_FAILURE(FollowTheGuide(3));
         ASSERT_TRUE(bot.WalkTo(AreaOf(*farmPad), 0.2f, "the farm unlock pad"));
         ASSERT_TRUE(bot.WaitFor([&] { return farm->OnActive(); }, 12, "the farm zone to open"));
         const double farmPrice = farmPad->UnlockPrice();
         EXPECT_GT(farmPrice, 0);
         EXPECT_DOUBLE_EQ(PlayerData::Money(), startMoney - machinePrice - farmPrice);
-        ASSERT_TRUE(bot.WaitFor([&] { return tutorial->CurrentStep() == 4; }, 3, "tutorial step 4"));
+        ASSERT_NO_FATAL_FAILURE(FollowTheGuide(4));
+    }
+
+    /// Steps 8 and 9, from the desk's upgrade pad: the diamonds thrown around it picked up one by
+    /// one, then the last word's button, which ends the tutorial.
+    void CollectTheGiftAndEnd() {
+        PlaythroughBot& bot = Bot();
+        ASSERT_NO_FATAL_FAILURE(ReadAndGoOn(8));
+        // The chef stands where they are thrown from: those landing close by come at once, the
+        // others are walked to.
+        for (int trip = 0; trip < TutorialController::kDiamondDrops && PlayerData::Diamond() < 10; ++trip) {
+            const DropObject* next = nullptr;
+            for (const DropObject* drop : session->world->FindAll<DropObject>())
+                if (drop->DropId() == "Diamond_2" && drop->AllowMove() && !drop->Picked()) next = drop;
+            if (!next) break;
+            const engine::Vec3 at = next->GetTransform().Position();
+            ASSERT_TRUE(bot.WalkTo({at.x, at.y}, 0.5f, "a diamond"));
+            ASSERT_TRUE(bot.Idle(0.3));
+        }
+        ASSERT_TRUE(bot.WaitFor([] { return PlayerData::Diamond() >= 10; }, 5, "ten diamonds"));
+        EXPECT_FALSE(session->Prefs().Has(Constant::Pre_PlayerData))
+            << "nothing is saved while the tutorial runs";
+        ASSERT_NO_FATAL_FAILURE(PressTheButton(9));
+        EXPECT_EQ(PlayerData::OnTutorial(), 1);
+        EXPECT_TRUE(session->Prefs().Has(Constant::Pre_PlayerData)) << "the end saves the record";
+        EXPECT_FALSE(VitualJoystick::DoLockJotStick_);
+        EXPECT_FALSE(CameraFollow2D::OnLock_);
     }
 
     /// Over the farm's fence, and after its monsters until the bag holds `count` ingredients; the
@@ -316,6 +400,10 @@ class PlaythroughTest : public ::testing::Test {
     std::set<const engine::Entity*> bundlesOnPile;
     std::vector<double> pays;
     int framesOffScreen = 0;
+    /// The steps whose text the player saw, in order.
+    std::vector<int> textsRead;
+    /// The record was found in the store before the tutorial ended.
+    bool savedWhileRunning = false;
 };
 
 TEST_F(PlaythroughTest, ANewPlayerPlaysTheFirstLoopWithTheJoystickAndComesBackToItSaved) {
@@ -331,25 +419,20 @@ TEST_F(PlaythroughTest, ANewPlayerPlaysTheFirstLoopWithTheJoystickAndComesBackTo
     EXPECT_EQ(tutorial->CurrentStep(), 4) << "the step ends when the chef leaves the farm";
     ASSERT_NO_FATAL_FAILURE(LeaveTheFarm());
     EXPECT_EQ(tutorial->CurrentStep(), 5);
+    ASSERT_NO_FATAL_FAILURE(ReadAndGoOn(5));
     ASSERT_NO_FATAL_FAILURE(BlendAndStock());
     EXPECT_EQ(stepAtMachine, 5) << "leaving the farm with the ingredients ends step 4";
 
     // The desk stays blocked until the first guest queues there (step 5 ends); the first service
     // ends step 6.
     ASSERT_TRUE(bot.WalkTo(BesideTheDesk(), 0.2f, "the spot beside the desk"));
-    ASSERT_TRUE(bot.WaitFor([&] { return tutorial->CurrentStep() == 6; }, 60, "a guest at the desk"));
+    ASSERT_NO_FATAL_FAILURE(ReadAndGoOn(6, 60));
     ASSERT_NO_FATAL_FAILURE(ServeAtTheDesk());
     EXPECT_EQ(tutorial->CurrentStep(), 7);
 
-    // Step 7: the desk's upgrade pad; the tutorial ends there and the record is saved.
-    engine::Preferences& prefs = session->Prefs();
-    EXPECT_FALSE(prefs.Has(Constant::Pre_PlayerData)) << "nothing is saved while the tutorial runs";
-    ASSERT_TRUE(bot.WalkTo(AreaOf(*deskUpgrade), 0.2f, "the desk's upgrade pad"));
-    EXPECT_EQ(PlayerData::OnTutorial(), 1);
-    EXPECT_TRUE(prefs.Has(Constant::Pre_PlayerData));
-    EXPECT_EQ(steps, (std::vector<int>{0, 1, 2, 3, 4, 5, 6, 7}));
-
-    // The pile: every bundle into the player's money, exactly the guests' pay.
+    // Step 7: the pile, every bundle into the player's money, exactly the guests' pay; then the
+    // desk's upgrade pad.
+    ASSERT_NO_FATAL_FAILURE(ReadAndGoOn(7));
     ASSERT_FALSE(pays.empty());
     const double income = Income();
     double paid = 0;
@@ -363,16 +446,30 @@ TEST_F(PlaythroughTest, ANewPlayerPlaysTheFirstLoopWithTheJoystickAndComesBackTo
     EXPECT_DOUBLE_EQ(PlayerData::Money(), afterUnlocks) << "the pay waits on the pile";
     ASSERT_TRUE(bot.WalkTo(AreaOf(*pile), 0.3f, "the money pile"));
     ASSERT_TRUE(bot.WaitFor([&] { return pile->Amount() == 0; }, 10, "the pile to be collected"));
-    ASSERT_TRUE(bot.WalkTo(AreaOf(*pile) + Vec2(0, 2.5f), 0.3f, "a spot off the pile"));
     const double endMoney = afterUnlocks + paid;
+    // The last bundles are still flying to the chef when the pile is empty.
+    EXPECT_TRUE(bot.WaitFor([&] { return PlayerData::Money() == endMoney; }, 3, "the last bundles"));
     EXPECT_DOUBLE_EQ(PlayerData::Money(), endMoney);
-    const std::string record = prefs.GetString(Constant::Pre_PlayerData);
+    ASSERT_TRUE(bot.WalkTo(AreaOf(*deskUpgrade), 0.2f, "the desk's upgrade pad"));
+    ASSERT_NE(deskUpgrade->ObjTutorial_, nullptr);
+    EXPECT_TRUE(deskUpgrade->ObjTutorial_->ActiveInHierarchy()) << "the pad points at the hire button";
+
+    // Steps 8 and 9: the diamond gift and the last word; the tutorial ends and saves, once.
+    ASSERT_NO_FATAL_FAILURE(CollectTheGiftAndEnd());
+    std::vector<int> all;
+    for (int i = 0; i < tutorial->StepCount(); ++i) all.push_back(i);
+    EXPECT_EQ(steps, all);
+    EXPECT_EQ(textsRead, all) << "every step's text was on screen";
+    EXPECT_FALSE(savedWhileRunning);
+    const std::string record = session->Prefs().GetString(Constant::Pre_PlayerData);
     PlayerData saved;
     ASSERT_TRUE(engine::Json::Read(record, saved).ok);
     EXPECT_DOUBLE_EQ(saved.Money_, endMoney);
+    EXPECT_GE(saved.Diamond_, 10);
     EXPECT_EQ(saved.OnTutorial_, 1);
     EXPECT_EQ(UnexpectedErrors(), 0);
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    EXPECT_LT(Bot().GameSeconds(), 240) << "the tutorial takes a few minutes";
 
     // The game again, from the saved record: no tutorial, the machine and the farm open, the
     // money as it was, and the chef free to walk once the camera's opening ends (on the arrow
@@ -395,6 +492,7 @@ TEST_F(PlaythroughTest, ANewPlayerPlaysTheFirstLoopWithTheJoystickAndComesBackTo
     EXPECT_TRUE(reopened.GetEntity().ActiveInHierarchy());
     EXPECT_FALSE(level.ZoneBlenderJelly_->GetEntity().ActiveInHierarchy()) << "a paid pad is gone";
     ASSERT_TRUE(again.Idle(0.1));
+    EXPECT_FALSE(level.TutorialController_->ObjTxtBox_->ActiveInHierarchy()) << "no tutorial the second time";
     EXPECT_TRUE(level.ZoneEnemyJelly_->OnActive());
     EXPECT_FALSE(level.ZoneFarmJelly_->GetEntity().ActiveInHierarchy());
     ASSERT_TRUE(FarmingBot(again).Enter(*level.ZoneEnemyJelly_)) << "over the open farm's fence";
@@ -437,8 +535,8 @@ TEST_F(PlaythroughTest, APlayerWhoGoesAheadOfTheTutorialStillFinishesIt) {
     ASSERT_TRUE(
         bot.WaitFor([&] { return tutorial->CurrentStep() == 7; }, 30, "the first service at the desk"));
     ASSERT_TRUE(bot.WalkTo(AreaOf(*deskUpgrade), 0.2f, "the desk's upgrade pad"));
-    EXPECT_EQ(PlayerData::OnTutorial(), 1) << "the tutorial ended";
-    EXPECT_TRUE(session->Prefs().Has(Constant::Pre_PlayerData)) << "and the record was saved";
+    ASSERT_NO_FATAL_FAILURE(CollectTheGiftAndEnd());
+    EXPECT_FALSE(savedWhileRunning);
 }
 
 }  // namespace

@@ -62,6 +62,30 @@ TEST_F(DropObjectTest, IsTakenOnlyOnceLandedAndHandsOverOnce) {
     EXPECT_EQ(zone->PoolDropItem().CountInactive(), 1u);
 }
 
+TEST_F(DropObjectTest, AReusedDropPlacedWithoutAJumpWaitsForCollectableAndThenPays) {
+    // A first life: landed, taken and handed over, back in the pool.
+    DropObject& first = Spawn("Money_1", engine::Vec3(1, 0, 0));
+    world.TickSeconds(first.duration + 0.1);
+    engine::Entity& owner = world->CreateEntity("Owner");
+    owner.GetTransform().SetPosition(kField);
+    first.PickUp(owner, {});
+    world.TickSeconds(DropObject::kPickUpTime + 0.05);
+    ASSERT_TRUE(first.Picked());
+
+    DropObject& again = Spawn("Diamond_2", engine::Vec3(), false);
+    ASSERT_EQ(&again, &first) << "the pool gives the same drop back";
+    EXPECT_FALSE(again.AllowMove()) << "not collectable until told";
+    EXPECT_FALSE(again.Picked());
+    std::vector<std::string> handed;
+    again.PickUp(owner, [&](const std::string& text) { handed.push_back(text); });
+    world.TickSeconds(0.2);
+    EXPECT_TRUE(handed.empty());
+    again.Collectable();
+    again.PickUp(owner, [&](const std::string& text) { handed.push_back(text); });
+    world.TickSeconds(DropObject::kPickUpTime + 0.05);
+    EXPECT_EQ(handed, (std::vector<std::string>{"Diamond_2_1"})) << "handed over, not lost";
+}
+
 TEST_F(DropObjectTest, PileShowsItsAmountFromTwoOn) {
     engine::Entity* e = ProductZoneController::SpawnDropItemMerge("Ing_1", kField, 1);
     auto& pile = *e->GetComponent<DropObjectMerge>();

@@ -51,6 +51,10 @@ class MovementFixture : public ProductZoneFixture {
             tutorial = &tutorialEntity.AddComponent<TutorialController>();
             hand = &tutorialEntity.CreateChild("Hand");
             tutorial->ObjHand_ = hand;
+            // Steps that only talk, as many as the level's: the components move them on.
+            tutorial->ListStep_.resize(10);
+            hint = &tutorialEntity.CreateChild("Hint");
+            tutorial->ListStep_[1].ObjTutorial_ = hint;
             z.TutorialController_ = tutorial;
             caramelZone = &world->CreateEntity("ZoneCaramel").AddComponent<EnemyZone>();
             caramelZone->Id_ = 2;
@@ -112,6 +116,8 @@ class MovementFixture : public ProductZoneFixture {
     engine::CircleCollider* solid = nullptr;
     engine::Camera2D* camera = nullptr;
     TutorialController* tutorial = nullptr;
+    /// Step 1's extra object.
+    engine::Entity* hint = nullptr;
     engine::Entity* hand = nullptr;
     EnemyZone* caramelZone = nullptr;
 };

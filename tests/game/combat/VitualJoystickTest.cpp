@@ -84,13 +84,15 @@ TEST_F(VitualJoystickTest, NewPlayerIsLockedUntilAPressAtTutorialStepOne) {
     Release(kPress);
 
     ASSERT_TRUE(world.TickUntil([] { return !ProductZoneController::OnStartPhase_; }, 200));
-    ASSERT_EQ(tutorial->CurrentStep(), 1) << "the least tutorial moves on to the walking step";
+    ASSERT_EQ(tutorial->CurrentStep(), 0) << "the greeting waits for its button";
+    tutorial->NextStep();
+    ASSERT_EQ(tutorial->CurrentStep(), 1);
     EXPECT_EQ(analytics->Count("LEVEL_COMPLETE"), 1);
-    hand->SetActive(true);
+    hint->SetActive(true);
 
     Press(kPress);
     EXPECT_FALSE(VitualJoystick::DoLockJotStick_);
-    EXPECT_FALSE(hand->ActiveSelf()) << "the hint is hidden";
+    EXPECT_FALSE(hint->ActiveSelf()) << "the hint is hidden";
     Drag(kPress + engine::Vec2(50, 0));
     StepPhysics(2);
     EXPECT_GT(ChefPosition().x, 0);

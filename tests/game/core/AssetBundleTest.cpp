@@ -181,8 +181,10 @@ TEST_F(AssetBundleTest, EveryServerFaultStillReachesTheGameplayScene) {
         options.bundleBaseUrl = c.baseUrl;
         options.httpTimeouts = kShort;
         HubBuilder::Build(fresh.Get(), std::move(content), std::move(options));
+        // The requests end on the sockets' own timeouts (wall time, checked by the HTTP client's
+        // tests); the cap only stops a hang, and is generous so a busy machine never trips it.
         const auto start = Clock::now();
-        while (!reached && Clock::now() - start < std::chrono::seconds(5)) fresh.Tick();
+        while (!reached && Clock::now() - start < std::chrono::seconds(60)) fresh.Tick();
         EXPECT_TRUE(reached) << c.name;
         EXPECT_GE(lines.Count(engine::LogLevel::Error, c.error), 1) << c.name;
         EXPECT_EQ(GM::AssetBundleManager().ServerAssetVersion_, c.versionUrl == server.Url("/v.txt") ? 1 : 0)

@@ -248,6 +248,8 @@ class FactoryAreaFixture : public ::testing::Test {
         tutorial = &tut.AddComponent<TutorialController>();
         tutorial->ObjHand_ = &tut.CreateChild("Hand");
         tutorial->ObjHand_->SetActive(false);
+        // Steps that only talk, as many as the level's: the components move them on.
+        tutorial->ListStep_.resize(10);
         zone->TutorialController_ = tutorial;
 
         engine::Entity& panelEntity = W().CreateEntity("BlenderPanel");

@@ -20,35 +20,60 @@ class TutorialControllerTest : public CoreFixture {
     }
     ~TutorialControllerTest() override { game::ResetFactoryRunState(); }
 
+    /// `count` steps whose start actions note their index in `started`.
+    void Steps(int count) {
+        for (int i = 0; i < count; ++i) {
+            TutorialStep step;
+            step.StrTutorialDescription_ = "step " + std::to_string(i);
+            step.StartAction_.push_back([this, i] { started.push_back(i); });
+            tutorial->ListStep_.push_back(step);
+        }
+    }
+
     TutorialController* tutorial = nullptr;
+    std::vector<int> started;
 };
 
-TEST_F(TutorialControllerTest, StepOneKeepsTheJoystickLockedLaterStepsReleaseThePadsLocks) {
-    VitualJoystick::DoLockJotStick_ = true;
+TEST_F(TutorialControllerTest, StepsStartInOrderAndTheLastEndsTheTutorialWithASave) {
+    PlayerData::SetOnTutorial(0);
+    Steps(3);
     tutorial->StartTutorial();
+    EXPECT_EQ(tutorial->CurrentStep(), 0);
+    tutorial->NextStep();
     EXPECT_EQ(tutorial->CurrentStep(), 1);
-    EXPECT_TRUE(VitualJoystick::DoLockJotStick_) << "the first press unlocks it";
+    EXPECT_EQ(PlayerData::OnTutorial(), 0);
+    EXPECT_FALSE(Prefs().Has(Constant::Pre_PlayerData)) << "nothing is saved while the tutorial runs";
 
-    // An unlock pad locks camera and joystick, then moves the tutorial on.
-    tutorial->SetCurrentStep(2);
     CameraFollow2D::OnLock_ = true;
     VitualJoystick::DoLockJotStick_ = true;
     tutorial->NextStep();
-    EXPECT_EQ(tutorial->CurrentStep(), 3);
-    EXPECT_FALSE(CameraFollow2D::OnLock_);
-    EXPECT_FALSE(VitualJoystick::DoLockJotStick_);
-}
-
-TEST_F(TutorialControllerTest, FinishingTheLastStepEndsTheTutorialAndSaves) {
-    PlayerData::SetOnTutorial(0);
-    tutorial->SetCurrentStep(TutorialController::kStepCount - 2);
     tutorial->NextStep();
-    EXPECT_EQ(PlayerData::OnTutorial(), 0);
-    EXPECT_FALSE(Prefs().Has(Constant::Pre_PlayerData));
-    tutorial->NextStep();
+    EXPECT_EQ(started, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(PlayerData::OnTutorial(), 1);
     EXPECT_TRUE(Prefs().Has(Constant::Pre_PlayerData));
-    EXPECT_EQ(analytics->Count("LEVEL_COMPLETE"), 2);
+    EXPECT_FALSE(CameraFollow2D::OnLock_);
+    EXPECT_FALSE(VitualJoystick::DoLockJotStick_);
+    ASSERT_EQ(analytics->Count("LEVEL_COMPLETE"), 3);
+    EXPECT_EQ(analytics->Events().back().params.front(), AnalyticsParam::Int("tutorial_step", 2))
+        << "the last step's index";
+}
+
+TEST_F(TutorialControllerTest, AnActionThatMovesOnDoesNotRunTheRestOfItsListInTheNextStep) {
+    Steps(2);
+    int touched = 0;
+    tutorial->ListStep_[0].TouchAction_ = {tutorial->BindAction("NextStep"), [&] { ++touched; }};
+    tutorial->StartTutorial();
+    tutorial->TriggerTouchTutorial();
+    EXPECT_EQ(tutorial->CurrentStep(), 1);
+    EXPECT_EQ(touched, 1) << "the list runs to its end once";
+    tutorial->TriggerTouchTutorial();
+    EXPECT_EQ(tutorial->CurrentStep(), 1) << "step 1 has no touch action";
+}
+
+TEST_F(TutorialControllerTest, EveryActionNameBindsAndAnUnknownOneDoesNot) {
+    for (const std::string& name : TutorialController::ActionNames())
+        EXPECT_TRUE(static_cast<bool>(tutorial->BindAction(name))) << name;
+    EXPECT_FALSE(static_cast<bool>(tutorial->BindAction("Teleport")));
 }
 
 }  // namespace
