@@ -20,8 +20,10 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/UiSystem.h"
+#include "game/core/BundleConfig.h"
 #include "game/core/ContentDir.h"
 #include "game/core/ContentFault.h"
+#include "game/core/LogAnalytics.h"
 #include "game/core/PreferenceService.h"
 #include "game/scenes/GameScenes.h"
 
@@ -50,6 +52,7 @@ App::~App() {
 bool App::Prepare() {
     if (!options_.dataDir.empty()) engine::DataFolder::SetOverride(options_.dataDir);
     if (!options_.contentDir.empty()) SetContentDir(options_.contentDir);
+    BundleConfig::SetCommandLineUrl(options_.bundleUrl);
     if (options_.seed) engine::Random::Shared().Seed(*options_.seed);
     world_ = std::make_unique<engine::World>();
     world_->Service<engine::Input>();
@@ -64,7 +67,9 @@ bool App::Prepare() {
         world_->LoadScene(SandboxSceneName(options_.sandbox));
         return true;
     }
-    // The player's progress lives in the preference store in the data folder.
+    // The player's progress lives in the preference store in the data folder, and so does the
+    // record of analytics events.
+    LogAnalytics::SetRunFile(engine::DataFolder::Path() / "analytics.jsonl");
     world_->Service<PreferenceService>().Install(engine::Preferences::OpenDefault());
     game::RegisterGameScenes(*world_);
     world_->LoadScene(game::kStartSceneName);

@@ -42,6 +42,7 @@ std::string* TextOption(AppOptions& o, const std::string& name) {
     if (name == "--content-dir") return &o.contentDir;
     if (name == "--screenshot") return &o.screenshot;
     if (name == "--sandbox") return &o.sandbox;
+    if (name == "--bundle-url") return &o.bundleUrl;
     return nullptr;
 }
 }  // namespace
@@ -53,6 +54,7 @@ const char* UsageText() {
            "  --seed N            seed the random source\n"
            "  --data-dir DIR      keep the player's data in DIR\n"
            "  --content-dir DIR   read the game's content (configuration, layouts, clips) from DIR\n"
+           "  --bundle-url URL    fetch content packs from URL (its version text at URL/version.txt)\n"
            "  --screenshot FILE   write a PNG of the last frame to FILE\n"
            "  --size WxH          window (or headless screen) size in pixels, 64 to 8192 (default 540x960)\n"
            "  --sandbox NAME      run an engine sandbox: sprites, text, physics, ui, anim, audio\n"

@@ -16,6 +16,7 @@ struct AppOptions {
     std::string dataDir;     ///< Empty: the platform's per-user data folder.
     std::string contentDir;  ///< Empty: the content folder chosen at build time.
     std::string screenshot;  ///< PNG written at the end of the run; empty: none.
+    std::string bundleUrl;   ///< Content packs' address; empty: content/config/bundles.json's.
     std::string sandbox;     ///< A sandbox scene to run instead of the game; empty: the game.
     /// Window size in pixels (and the size of a headless run's screen and screenshot).
     int width = 540;
@@ -29,7 +30,7 @@ struct ParseResult {
 };
 
 /// Parses `quill [--headless] [--seconds N] [--seed N] [--data-dir DIR] [--content-dir DIR]
-/// [--screenshot FILE]
+/// [--bundle-url URL] [--screenshot FILE]
 /// [--size WxH] [--sandbox NAME] [--help]`. Both "--name value" and "--name=value" are accepted.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 const char* UsageText();

@@ -1,6 +1,7 @@
 #include "game/core/AdsManager.h"
 
 #include "engine/core/Log.h"
+#include "game/core/AdsSimulation.h"
 
 namespace quill {
 
@@ -25,18 +26,24 @@ void AdsManager::ShowRewardAds(std::function<void()> success, std::function<void
     RewardAdsSuccessCallback_ = std::move(success);
     RewardAdsFailedCallback_ = std::move(fail);
     ++shown_;
+    AdsSimulation::Of(GetWorld());
+    AdsSimulation::ShowRewardAds();
     engine::Log::Info("Rewarded advert shown (placeholder)");
     if (RewardAdsSuccessCallback_) RewardAdsSuccessCallback_();
 }
 
 void AdsManager::ShowInterAds(std::string_view location, const std::function<void()>& success) {
     ++shown_;
+    AdsSimulation::Of(GetWorld());
+    AdsSimulation::ShowInterAds();
     engine::Log::Info("Interstitial advert shown (placeholder): " + std::string(location));
     if (success) success();
 }
 
 void AdsManager::ShowOpenAds() {
     ++shown_;
+    AdsSimulation::Of(GetWorld());
+    AdsSimulation::ShowOpenAds();
     engine::Log::Info("App-open advert shown (placeholder)");
 }
 

@@ -8,8 +8,8 @@
 
 namespace quill {
 
-/// The hub's advert service. There is no advert network: every advert is a placeholder that is
-/// logged and succeeds at once.
+/// The hub's advert service. There is no advert network: every advert is a placeholder card
+/// (`AdsSimulation`) that is logged and succeeds at once.
 class AdsManager : public engine::Component {
   public:
     AdsManager();

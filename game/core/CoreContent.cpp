@@ -229,6 +229,39 @@ JsonResult CoreContent::LoadGameConfig(const fs::path& file, GameConfig& out) {
     return {};
 }
 
+JsonResult CoreContent::LoadTrackingConfig(const fs::path& file, TrackingConfig& out) {
+    TrackingConfig data;
+    data.LocationKeys_.clear();
+    if (JsonResult r = Json::ReadFile(file, data); !r) return r;
+    for (const auto& [key, text] : data.LocationKeys_) {
+        const bool number =
+            !key.empty() && key.size() < 10 && key.find_first_not_of("0123456789") == std::string::npos;
+        if (!number) return Fail(file, "_LocationKeys", "\"" + key + "\" is not a location number");
+    }
+    out = std::move(data);
+    return {};
+}
+
+JsonResult CoreContent::LoadBundleConfig(const fs::path& file, BundleConfig& out) {
+    BundleConfig data;
+    if (JsonResult r = Json::ReadFile(file, data); !r) return r;
+    const auto isAddress = [](const std::string& url) {
+        return url.empty() || url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;
+    };
+    if (!isAddress(data.AssetBundleVerURL_))
+        return Fail(file, "_AssetBundleVerURL", "needs an http:// or https:// address, or nothing");
+    if (!isAddress(data.BaseAssetBundleURL_))
+        return Fail(file, "_BaseAssetBundleURL", "needs an http:// or https:// address, or nothing");
+    if (!data.AssetBundleVerURL_.empty() && data.BaseAssetBundleURL_.empty())
+        return Fail(file, "_BaseAssetBundleURL", "needs an address when _AssetBundleVerURL has one");
+    const fs::path folder(data.FolderName_);
+    if (data.FolderName_.empty() || folder.has_parent_path() || folder.is_absolute() ||
+        data.FolderName_ == "." || data.FolderName_ == "..")
+        return Fail(file, "_FolderName", "needs a plain folder name");
+    out = std::move(data);
+    return {};
+}
+
 JsonResult CoreContent::LoadSpriteConfig(const fs::path& file, SpriteConfig& out) {
     SpriteConfig data;
     if (JsonResult r = Json::ReadFile(file, data); !r) return r;
@@ -291,6 +324,8 @@ JsonResult CoreContent::Load(const fs::path& contentDir, CoreContent& out) {
     CoreContent content;
     if (JsonResult r = LoadGameConfig(configDir / "game.json", content.gameConfig); !r) return r;
     if (JsonResult r = LoadSpriteConfig(configDir / "sprites.json", content.spriteConfig); !r) return r;
+    if (JsonResult r = LoadTrackingConfig(configDir / "tracking.json", content.trackingConfig); !r) return r;
+    if (JsonResult r = LoadBundleConfig(configDir / "bundles.json", content.bundleConfig); !r) return r;
 
     const fs::path listFile = configDir / "levels.json";
     LevelListFile list;

@@ -4,11 +4,13 @@
 #include <vector>
 
 #include "engine/storage/Json.h"
+#include "game/core/BundleConfig.h"
 #include "game/core/FunctionalAreaConfig.h"
 #include "game/core/GameConfig.h"
 #include "game/core/LevelConfig.h"
 #include "game/core/PayOffConfig.h"
 #include "game/core/SpriteConfig.h"
+#include "game/core/TrackingConfig.h"
 
 namespace quill {
 
@@ -19,7 +21,9 @@ namespace quill {
 ///   levels.json    {"_ListLevelConfigData": ["levels/level_0.json", ...]}: one level file per level;
 ///   a level file   {"_Level", "_ListFunctionalAreaConfig": ["", "machines/....json", ...],
 ///                   "_PayOffConfig": "paydesks/....json", "_NextLevel": index or -1};
-///   machines/ and paydesks/ hold one machine or cash desk each.
+///   machines/ and paydesks/ hold one machine or cash desk each;
+///   tracking.json  the TrackingConfig (advert location keys);
+///   bundles.json   the BundleConfig (addresses "http://" or "https://", or empty; a folder name).
 /// File references are relative to `<content>/config/`. Entry 0 of a level's machine list is not
 /// read; "" there stands for an unused placeholder.
 ///
@@ -31,6 +35,8 @@ struct CoreContent {
     GameConfig gameConfig;
     SpriteConfig spriteConfig;
     std::vector<LevelConfig> levels;
+    TrackingConfig trackingConfig;
+    BundleConfig bundleConfig;
 
     /// Loads everything under `contentDir` into `out` (left alone on error).
     static engine::JsonResult Load(const std::filesystem::path& contentDir, CoreContent& out);
@@ -43,6 +49,8 @@ struct CoreContent {
     /// A machine file; `lineId` is the entry it fills in its level (its id must be that number).
     static engine::JsonResult LoadMachine(const std::filesystem::path& file, int lineId,
                                           FunctionalAreaConfig& out);
+    static engine::JsonResult LoadTrackingConfig(const std::filesystem::path& file, TrackingConfig& out);
+    static engine::JsonResult LoadBundleConfig(const std::filesystem::path& file, BundleConfig& out);
     static engine::JsonResult LoadPayOff(const std::filesystem::path& file, PayOffConfig& out);
 };
 

@@ -18,17 +18,23 @@ GM& HubBuilder::Build(engine::World& world, CoreContent content, Options options
     entity.SetActive(false);
     auto& sceneManager = entity.AddComponent<SceneManager>();
     auto& dataManager = entity.AddComponent<DataManager>();
+    const BundleConfig configured = content.bundleConfig;
+    TrackingConfig trackingConfig = content.trackingConfig;
     dataManager.SetContent(std::move(content));
     AudioService* audio = options.audio ? options.audio : &entity.AddComponent<SilentAudioService>();
     auto& bundles = entity.AddComponent<AssetBundleManager>();
-    bundles.FolderName_ = options.bundleFolder;
-    bundles.AssetBundleVerURL_ = options.bundleVersionUrl;
-    bundles.BaseAssetBundleURL_ = options.bundleBaseUrl;
+    const auto pick = [](const std::string& given, const std::string& shipped) {
+        return given.empty() ? shipped : given;
+    };
+    bundles.FolderName_ = pick(options.bundleFolder, configured.FolderName_);
+    bundles.AssetBundleVerURL_ = pick(options.bundleVersionUrl, configured.AssetBundleVerURL_);
+    bundles.BaseAssetBundleURL_ = pick(options.bundleBaseUrl, configured.BaseAssetBundleURL_);
     if (options.http) bundles.SetHttpClient(std::move(options.http));
     bundles.SetTimeouts(options.httpTimeouts);
     auto& ads = entity.AddComponent<AdsManager>();
     auto& tracking = entity.AddComponent<TrackingNRemoteManager>(
         options.analytics ? std::move(options.analytics) : std::make_unique<LogAnalytics>());
+    tracking.TrackingConfig_ = std::move(trackingConfig);
     auto& hub = entity.AddComponent<GM>();
     hub.SetSceneManager(&sceneManager);
     hub.SetDataManager(&dataManager);

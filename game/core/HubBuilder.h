@@ -32,8 +32,8 @@ class HubBuilder {
         AudioService* audio = nullptr;
         /// Remote bundles: the folder inside the data folder, the address of the version text and
         /// the base address the file names follow (none: the pass is skipped), the HTTP client (a
-        /// curl one when null) and its timeouts.
-        std::string bundleFolder = "AssetBundles";
+        /// curl one when null) and its timeouts. An empty text takes the content's bundles.json.
+        std::string bundleFolder;
         std::string bundleVersionUrl;
         std::string bundleBaseUrl;
         std::unique_ptr<engine::HttpClient> http;

@@ -3,6 +3,7 @@
 #include <cassert>
 
 #include "engine/core/Log.h"
+#include "game/core/GM.h"
 #include "game/core/LogAnalytics.h"
 
 namespace quill {
@@ -26,6 +27,11 @@ void TrackingNRemoteManager::DoTracking(std::string_view key) {
 
 void TrackingNRemoteManager::DoTracking(std::string_view key, const std::vector<AnalyticsParam>& params) {
     backend_->LogEvent(key, params);
+}
+
+const quill::TrackingConfig& TrackingNRemoteManager::TrackingConfig() {
+    static const quill::TrackingConfig shipped;
+    return GM::Ins() ? GM::TNRManager().TrackingConfig_ : shipped;
 }
 
 int TrackingNRemoteManager::GetIntegerValue(std::string_view, int defaultValue) const {

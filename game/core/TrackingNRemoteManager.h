@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "game/core/Analytics.h"
+#include "game/core/TrackingConfig.h"
 
 namespace quill {
 
@@ -30,6 +31,11 @@ class TrackingNRemoteManager : public engine::Component {
     int GetIntegerValue(std::string_view field, int defaultValue) const;
     float GetFloatValue(std::string_view field, float defaultValue) const;
     std::string GetStringValue(std::string_view field, std::string_view defaultValue) const;
+
+    /// The live hub's advert location keys (the shipped ones without a hub).
+    static const quill::TrackingConfig& TrackingConfig();
+
+    quill::TrackingConfig TrackingConfig_;
 
   private:
     std::unique_ptr<Analytics> backend_;  // never null

@@ -8,6 +8,7 @@
 #include "game/core/ContentDir.h"
 #include "game/core/CoreContent.h"
 #include "game/core/HubBuilder.h"
+#include "game/core/LogAnalytics.h"
 #include "game/scenes/ContentErrorScene.h"
 #include "game/scenes/GameplayLayout.h"
 #include "game/scenes/GameplayScene.h"
@@ -31,6 +32,10 @@ void BuildStart(engine::World& world, engine::Scene& scene) {
     }
     (void)scene;
     HubBuilder::Options options;
+    const BundleConfig bundles = content.bundleConfig.WithUrl(BundleConfig::CommandLineUrl());
+    options.bundleVersionUrl = bundles.AssetBundleVerURL_;
+    options.bundleBaseUrl = bundles.BaseAssetBundleURL_;
+    options.analytics = std::make_unique<LogAnalytics>(LogAnalytics::RunFile());
     options.audio = &AudioManager::Install(world, std::move(audioConfig));
     HubBuilder::Build(world, std::move(content), std::move(options));
 }

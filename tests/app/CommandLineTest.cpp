@@ -6,7 +6,8 @@ using quill::app::ParseCommandLine;
 
 TEST(CommandLine, ReadsEveryOption) {
     const auto r = ParseCommandLine({"--headless", "--seconds", "2.5", "--seed=42", "--data-dir", "d",
-                                     "--screenshot", "shot.png", "--sandbox=physics", "--size", "1280x720"});
+                                     "--screenshot", "shot.png", "--sandbox=physics", "--size", "1280x720",
+                                     "--bundle-url", "http://127.0.0.1:8080/packs"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
@@ -16,6 +17,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options.sandbox, "physics");
     EXPECT_EQ(r.options.width, 1280);
     EXPECT_EQ(r.options.height, 720);
+    EXPECT_EQ(r.options.bundleUrl, "http://127.0.0.1:8080/packs");
 }
 
 TEST(CommandLine, RejectsBadInputWithAMessage) {
@@ -29,6 +31,7 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"--seconds", "-1"}, "--seconds needs a number of seconds, 0 or more"},
         {{"--seed", "-3"}, "--seed needs a whole number, 0 or more"},
         {{"--sandbox"}, "--sandbox needs a value"},
+        {{"--bundle-url"}, "--bundle-url needs a value"},
         {{"--fast"}, "unknown option '--fast'"},
         {{"--size", "1280"}, "--size needs a width and a height in pixels, such as 1280x720 (64 to 8192)"},
         {{"--size", "10x720"}, "--size needs a width and a height in pixels, such as 1280x720 (64 to 8192)"},

@@ -128,6 +128,13 @@ TEST_F(BrokenContent, ErrorNamesFileAndField) {
         {"sprites.json", "\"Tree_1\"", "\"Tree_01\"", "_ListTreeSprite[1]._ListTreeSprite[1]"},
         {"machines/jelly_blender.json", "\"Blender_1\"", "\"Blender_One\"", "_ImgMachineIcon"},
         {"levels.json", "\"levels/level_0.json\"", "", "_ListLevelConfigData"},
+        {"tracking.json", "\"6\"", "\"six\"", "_LocationKeys"},
+        {"bundles.json", "\"_AssetBundleVerURL\": \"\"", "\"_AssetBundleVerURL\": \"ftp://x/v\"",
+         "_AssetBundleVerURL"},
+        {"bundles.json", "\"_AssetBundleVerURL\": \"\"", "\"_AssetBundleVerURL\": \"http://x/v\"",
+         "_BaseAssetBundleURL"},
+        {"bundles.json", "\"AssetBundles\"", "\"../elsewhere\"", "_FolderName"},
+        {"bundles.json", "\"AssetBundles\"", "\"\"", "_FolderName"},
     };
     for (const Breakage& b : cases) {
         SCOPED_TRACE(std::string(b.file) + ": " + b.to);
