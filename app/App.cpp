@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "app/ContentLookup.h"
 #include "app/Sandboxes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/GamepadHaptics.h"
@@ -49,9 +50,18 @@ App::~App() {
     if (SDL_WasInit(0)) SDL_Quit();
 }
 
-bool App::Prepare() {
+int App::Prepare() {
     if (!options_.dataDir.empty()) engine::DataFolder::SetOverride(options_.dataDir);
-    if (!options_.contentDir.empty()) SetContentDir(options_.contentDir);
+    if (options_.sandbox.empty()) {
+        const ContentLookup content =
+            ContentLookup::Find(options_.contentDir, ContentLookup::ExecutableDir(), QUILL_CONTENT_DIR);
+        if (content.dir.empty()) {
+            engine::Log::Error(content.error);
+            return kContentErrorStatus;
+        }
+        SetContentDir(content.dir);
+        engine::Log::Info("quill: content from " + content.dir.string());
+    }
     BundleConfig::SetCommandLineUrl(options_.bundleUrl);
     if (options_.seed) engine::Random::Shared().Seed(*options_.seed);
     world_ = std::make_unique<engine::World>();
@@ -62,10 +72,10 @@ bool App::Prepare() {
         if (!world_->HasScene(SandboxSceneName(options_.sandbox))) {
             engine::Log::Error("quill: no sandbox called '" + options_.sandbox +
                                "' (there are: " + SandboxList() + ")");
-            return false;
+            return 2;
         }
         world_->LoadScene(SandboxSceneName(options_.sandbox));
-        return true;
+        return 0;
     }
     // The player's progress lives in the preference store in the data folder, and so does the
     // record of analytics events.
@@ -73,11 +83,11 @@ bool App::Prepare() {
     world_->Service<PreferenceService>().Install(engine::Preferences::OpenDefault());
     game::RegisterGameScenes(*world_);
     world_->LoadScene(game::kStartSceneName);
-    return true;
+    return 0;
 }
 
 int App::Run() {
-    if (!Prepare()) return 2;
+    if (const int status = Prepare(); status != 0) return status;
     return options_.headless ? RunHeadless() : RunWindowed();
 }
 

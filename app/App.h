@@ -32,7 +32,8 @@ class App {
     engine::World& GetWorld() { return *world_; }
 
   private:
-    bool Prepare();
+    /// 0 when ready to run; otherwise the exit status (2: a bad sandbox, 3: no content).
+    int Prepare();
     int RunHeadless();
     int RunWindowed();
     /// Opens the window with SDL's accelerated renderer, or with our CPU renderer where the
