@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "app/ContentLookup.h"
+#include "app/CrashReporter.h"
 #include "app/Sandboxes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/GamepadHaptics.h"
@@ -52,6 +53,10 @@ App::~App() {
 
 int App::Prepare() {
     if (!options_.dataDir.empty()) engine::DataFolder::SetOverride(options_.dataDir);
+    if (options_.crashReports) {
+        CrashReporter::ReportPrevious(engine::DataFolder::Path());
+        CrashReporter::Install(engine::DataFolder::Path(), CrashReporter::BuildName());
+    }
     if (options_.sandbox.empty()) {
         const ContentLookup content =
             ContentLookup::Find(options_.contentDir, ContentLookup::ExecutableDir(), QUILL_CONTENT_DIR);

@@ -22,6 +22,8 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     bool help = false;
+    /// Install the fatal-signal reporter (the program does; tests running the app in-process not).
+    bool crashReports = false;
 };
 
 struct ParseResult {

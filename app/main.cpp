@@ -16,6 +16,8 @@ int main(int argc, char** argv) {
         std::fputs(quill::app::UsageText(), stdout);
         return 0;
     }
-    quill::app::App app(parsed.options);
+    quill::app::AppOptions options = parsed.options;
+    options.crashReports = true;
+    quill::app::App app(options);
     return app.Run();
 }
