@@ -6,10 +6,13 @@
 #include <fstream>
 #include <system_error>
 
+#include "engine/core/Entity.h"
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
 #include "engine/net/CurlHttpClient.h"
 #include "engine/storage/DataFolder.h"
+#include "game/core/ContentDir.h"
+#include "game/core/ContentPack.h"
 #include "game/core/DataManager.h"
 #include "game/core/GameConfig.h"
 #include "game/core/LoadingController.h"
@@ -103,7 +106,8 @@ void AssetBundleManager::GetAssetBundle(const std::function<void()>& finishActio
 }
 
 engine::Sequence AssetBundleManager::RunPass(std::function<void()> finishAction) {
-    const std::vector<std::string>& files = GameConfig::ListAssetBundleFileName();
+    // A copy: a pack that opens replaces the configuration the list belongs to.
+    const std::vector<std::string> files = GameConfig::ListAssetBundleFileName();
     bool allUpToDate = true;
     if (BaseAssetBundleURL_.empty()) {
         Log::Info("Remote bundles: no bundle address is set; the pass is skipped");
@@ -161,16 +165,29 @@ bool AssetBundleManager::Opens(const std::filesystem::path& file) {
     bool opened = false;
     if (opener_) {
         opened = opener_(file, error);
+    } else if (const DataManager* data = GetEntity().GetComponent<DataManager>()) {
+        auto content = std::make_unique<CoreContent>();
+        const engine::JsonResult r = ContentPack::Open(file, ContentDir(), file.string() + ".content",
+                                                       data->ListLevelConfigData(), *content);
+        opened = r.ok;
+        error = r.error;
+        if (opened) opened_ = std::move(content);
     } else {
-        std::error_code ec;
-        opened = std::filesystem::file_size(file, ec) > 0 && !ec;
-        if (!opened) error = "empty or unreadable";
+        error = "no configuration to lay it over";
     }
     if (!opened) Log::Error("Failed to open asset bundle " + file.string() + ": " + error);
     return opened;
 }
 
 void AssetBundleManager::LoadDataFromBundle(const std::filesystem::path& file) {
+    if (opened_) {
+        // From now on the levels, machines and tuning come from the pack: a level built after
+        // this plays with its numbers.
+        if (DataManager* data = GetEntity().GetComponent<DataManager>())
+            data->SetContent(std::move(*opened_));
+        opened_.reset();
+        Log::Info("Content pack " + file.filename().string() + " loaded: its files replace the shipped ones");
+    }
     if (onLoaded_) onLoaded_(file);
 }
 

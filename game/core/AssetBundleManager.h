@@ -11,6 +11,8 @@
 
 namespace quill {
 
+struct CoreContent;
+
 /// The hub's remote asset-bundle service. It keeps the bundles named by the game configuration's
 /// `ListAssetBundleFileName` in a folder of the data folder, reads the remote version when first
 /// enabled, and, when the loading screen asks, brings each bundle up to date in turn (a download
@@ -38,7 +40,8 @@ class AssetBundleManager : public engine::Behaviour {
 
     void SetHttpClient(std::unique_ptr<engine::HttpClient> client) { client_ = std::move(client); }
     void SetTimeouts(engine::HttpTimeouts timeouts) { timeouts_ = timeouts; }
-    /// How a stored bundle is opened; by default any readable, non-empty file opens.
+    /// How a stored bundle is opened; by default it is a `ContentPack`, validated over the shipped
+    /// content, whose configuration the game then plays with.
     void SetOpener(Opener opener) { opener_ = std::move(opener); }
     /// Runs for every bundle that opened (the hook for reading its content).
     void SetOnBundleLoaded(std::function<void(const std::filesystem::path&)> hook) {
@@ -70,6 +73,7 @@ class AssetBundleManager : public engine::Behaviour {
     Opener opener_;
     std::function<void(const std::filesystem::path&)> onLoaded_;
     std::unique_ptr<engine::FileWriter> writer_;
+    std::unique_ptr<CoreContent> opened_;  ///< The content of the pack last opened, until it is loaded.
     int requests_ = 0;
     bool readingVersion_ = false;
     bool versionRead_ = false;

@@ -7,11 +7,13 @@
 #include <fstream>
 
 #include "engine/storage/DataFolder.h"
+#include "engine/storage/Json.h"
 #include "engine/ui/UiCanvasComponent.h"
 #include "engine/ui/UiImage.h"
 #include "engine/ui/UiLabel.h"
 #include "engine/ui/UiRect.h"
 #include "game/core/Constant.h"
+#include "game/core/ContentDir.h"
 #include "game/core/DataManager.h"
 #include "game/core/LoadingController.h"
 #include "tests/game/core/CoreFixture.h"
@@ -42,7 +44,17 @@ class AssetBundleTest : public CoreFixture {
         std::filesystem::remove_all(folder);
     }
 
+    /// A hub whose bundles are any non-empty file: the download tests look at bytes, not packs.
     void Build(std::vector<std::string> files, std::string versionUrl, std::string baseUrl) {
+        BuildForPacks(std::move(files), std::move(versionUrl), std::move(baseUrl));
+        bundles->SetOpener([](const std::filesystem::path& file, std::string& error) {
+            std::error_code ec;
+            if (std::filesystem::file_size(file, ec) > 0 && !ec) return true;
+            error = "empty";
+            return false;
+        });
+    }
+    void BuildForPacks(std::vector<std::string> files, std::string versionUrl, std::string baseUrl) {
         CoreContent content = test::LoadShippedContent();
         content.gameConfig.ListAssetBundleFileName_ = std::move(files);
         HubBuilder::Options options;
@@ -189,6 +201,77 @@ TEST_F(AssetBundleTest, EveryServerFaultStillReachesTheGameplayScene) {
         EXPECT_GE(lines.Count(engine::LogLevel::Error, c.error), 1) << c.name;
         EXPECT_EQ(GM::AssetBundleManager().ServerAssetVersion_, c.versionUrl == server.Url("/v.txt") ? 1 : 0)
             << c.name;
+    }
+}
+
+/// A content pack holding the shipped jelly blender with its first unlock price `from` replaced
+/// by `to`, and with `extra` inside its "_Files" object.
+std::string JellyPack(const std::string& from, const std::string& to, const std::string& extra = "") {
+    std::ifstream in(ContentDir() / "config" / "machines" / "jelly_blender.json");
+    std::string text(std::istreambuf_iterator<char>(in), {});
+    const size_t at = text.find(from);
+    if (at != std::string::npos) text.replace(at, from.size(), to);
+    const std::string name = "config/machines/jelly_blender.json";
+    return R"({"_Manifest": {"_Name": "retune", "_Files": [")" + name + R"("]}, "_Files": {")" + name +
+           "\": " + engine::Json::Write(text) + extra + "}}";
+}
+
+double FirstJellyPrice() {
+    return DataManager::CurrentLeveConfig().ListFunctionalAreaConfig_[1].ListIncomeUpgrade_[0].Price_;
+}
+
+TEST_F(AssetBundleTest, AValidPackReplacesTheShippedFilesForWhatIsBuiltAfter) {
+    server.Serve("/v.txt", "4");
+    server.Serve("/AssetBundle/prices.pack", JellyPack("\"_Price\": 150", "\"_Price\": 99"));
+    BuildForPacks({"prices.pack"}, server.Url("/v.txt"), server.Url("/AssetBundle/"));
+    EXPECT_EQ(FirstJellyPrice(), 150);
+    ASSERT_TRUE(TickUntil([&] { return !bundles->IsReadingVersion(); }));
+    ASSERT_TRUE(Pass());
+    EXPECT_EQ(FirstJellyPrice(), 99);
+    EXPECT_EQ(loaded, std::vector<std::filesystem::path>{"prices.pack"});
+    EXPECT_EQ(DataManager::CurrentAssetVersion(), 4);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(AssetBundleTest, APackThatFailsValidationIsLoggedAndIgnored) {
+    struct Case {
+        const char* name;
+        std::string pack;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"not json", "{\"_Manifest\": ", "bad.pack"},
+        {"a price out of range", JellyPack("\"_Price\": 150", "\"_Price\": -5"), "_Price"},
+        {"a wrong type", JellyPack("\"_Income\": 5", "\"_Income\": \"5\""), "_Income"},
+        {"a file not in the manifest", JellyPack("", "", R"(, "config/game.json": "{}")"),
+         "not in the manifest"},
+        {"a file outside config",
+         R"({"_Manifest": {"_Files": ["../x.json"]}, "_Files": {"../x.json": "{}"}})",
+         "not a .json file under config/"},
+        {"an empty manifest", R"({"_Manifest": {"_Files": []}, "_Files": {}})", "_Manifest._Files"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        game::ResetRunState();
+        test::TestWorld fresh;
+        fresh->RegisterScene(GM::kLoadingScene, [](engine::World&, engine::Scene&) {});
+        engine::CapturingLogSink lines;
+        server.Serve("/AssetBundle/bad.pack", c.pack);
+        CoreContent content = test::LoadShippedContent();
+        content.gameConfig.ListAssetBundleFileName_ = {"bad.pack"};
+        HubBuilder::Options options;
+        options.bundleBaseUrl = server.Url("/AssetBundle/");
+        options.httpTimeouts = kShort;
+        HubBuilder::Build(fresh.Get(), std::move(content), std::move(options));
+        bool finished = false;
+        GM::AssetBundleManager().GetAssetBundle([&] { finished = true; });
+        const auto end = Clock::now() + std::chrono::seconds(5);
+        while (!finished && Clock::now() < end) fresh.Tick();
+        ASSERT_TRUE(finished);
+        EXPECT_EQ(lines.Count(engine::LogLevel::Error, "Failed to open asset bundle"), 1);
+        EXPECT_GE(lines.Count(engine::LogLevel::Error, c.error), 1) << lines.Count(engine::LogLevel::Error);
+        EXPECT_EQ(FirstJellyPrice(), 150);
+        EXPECT_FALSE(std::filesystem::exists(Bundle("bad.pack.content")));
     }
 }
 
