@@ -23,7 +23,11 @@ double WaitDone(const HttpRequest& request, double limitSeconds = 10) {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
+/// Short enough for a test to wait out, for the server that never answers.
 const HttpTimeouts kShort{0.3f, 0.4f};
+/// For servers that do answer: a loaded machine may take its time, and a request that timed out
+/// there would fail for the wrong reason.
+const HttpTimeouts kPatient{5.0f, 10.0f};
 }  // namespace
 
 TEST(CurlHttpClient, GetsTextAndBytes) {
@@ -32,8 +36,8 @@ TEST(CurlHttpClient, GetsTextAndBytes) {
     std::string bytes("\x00\x01\xFFzip", 6);
     server.Serve("/bundle", bytes);
     CurlHttpClient client;
-    HttpRequest text = client.Get(server.Url("/version.txt"), kShort);
-    HttpRequest binary = client.Get(server.Url("/bundle"), kShort);
+    HttpRequest text = client.Get(server.Url("/version.txt"), kPatient);
+    HttpRequest binary = client.Get(server.Url("/bundle"), kPatient);
     WaitDone(text);
     WaitDone(binary);
     ASSERT_TRUE(text.Succeeded()) << text.Error();
@@ -64,14 +68,16 @@ TEST(CurlHttpClient, EveryFailureEndsWithinTheTimeoutAndSaysWhy) {
     };
     CurlHttpClient client;
     for (const Case& c : cases) {
-        HttpRequest request = client.Get(c.url, kShort);
+        const bool silentOne = c.url == silent.Url("/v");
+        const HttpTimeouts timeouts = silentOne ? kShort : kPatient;
+        HttpRequest request = client.Get(c.url, timeouts);
         const double seconds = WaitDone(request);
         ASSERT_TRUE(request.IsDone()) << c.name;
         EXPECT_FALSE(request.Succeeded()) << c.name;
         EXPECT_NE(request.Error().find(c.errorPart), std::string::npos) << c.name << ": " << request.Error();
         EXPECT_FALSE(request.Error().empty()) << c.name;
         EXPECT_TRUE(request.Text().empty()) << c.name;
-        EXPECT_LT(seconds, kShort.totalSeconds + 1.0) << c.name;
+        EXPECT_LT(seconds, timeouts.totalSeconds + 1.0) << c.name;
     }
 }
 

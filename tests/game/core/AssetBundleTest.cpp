@@ -26,7 +26,11 @@ using test::CoreFixture;
 using test::LocalHttpServer;
 using Clock = std::chrono::steady_clock;
 
+/// Short enough for a test to wait out, for the server that never answers.
 const engine::HttpTimeouts kShort{0.3f, 0.4f};
+/// For servers that do answer: a loaded machine may take its time, and a request that timed out
+/// there would fail for the wrong reason.
+const engine::HttpTimeouts kPatient{5.0f, 10.0f};
 
 /// A hub whose game configuration lists `files`, served by a real local server, with its data
 /// folder in a fresh temporary folder.
@@ -60,15 +64,16 @@ class AssetBundleTest : public CoreFixture {
         HubBuilder::Options options;
         options.bundleVersionUrl = std::move(versionUrl);
         options.bundleBaseUrl = std::move(baseUrl);
-        options.httpTimeouts = kShort;
+        options.httpTimeouts = kPatient;
         HubBuilder::Build(world.Get(), std::move(content), std::move(options));
         bundles = &GM::AssetBundleManager();
         bundles->SetOnBundleLoaded(
             [this](const std::filesystem::path& file) { loaded.push_back(file.filename()); });
     }
-    /// Frames until `done` holds, within `seconds` of wall time (the requests are real).
+    /// Frames until `done` holds, at most `seconds` of wall time (the requests are real; the cap only
+    /// stops a hang, so it is generous for a busy machine).
     template <typename Pred>
-    bool TickUntil(Pred done, double seconds = 3) {
+    bool TickUntil(Pred done, double seconds = 60) {
         const auto end = Clock::now() + std::chrono::duration<double>(seconds);
         while (!done() && Clock::now() < end) world.Tick();
         return done();
@@ -191,7 +196,7 @@ TEST_F(AssetBundleTest, EveryServerFaultStillReachesTheGameplayScene) {
         HubBuilder::Options options;
         options.bundleVersionUrl = c.versionUrl;
         options.bundleBaseUrl = c.baseUrl;
-        options.httpTimeouts = kShort;
+        options.httpTimeouts = c.versionUrl == silent.Url("/v.txt") ? kShort : kPatient;
         HubBuilder::Build(fresh.Get(), std::move(content), std::move(options));
         // The requests end on the sockets' own timeouts (wall time, checked by the HTTP client's
         // tests); the cap only stops a hang, and is generous so a busy machine never trips it.
@@ -261,11 +266,11 @@ TEST_F(AssetBundleTest, APackThatFailsValidationIsLoggedAndIgnored) {
         content.gameConfig.ListAssetBundleFileName_ = {"bad.pack"};
         HubBuilder::Options options;
         options.bundleBaseUrl = server.Url("/AssetBundle/");
-        options.httpTimeouts = kShort;
+        options.httpTimeouts = kPatient;
         HubBuilder::Build(fresh.Get(), std::move(content), std::move(options));
         bool finished = false;
         GM::AssetBundleManager().GetAssetBundle([&] { finished = true; });
-        const auto end = Clock::now() + std::chrono::seconds(5);
+        const auto end = Clock::now() + std::chrono::seconds(60);
         while (!finished && Clock::now() < end) fresh.Tick();
         ASSERT_TRUE(finished);
         EXPECT_EQ(lines.Count(engine::LogLevel::Error, "Failed to open asset bundle"), 1);

@@ -9,6 +9,8 @@
 #include "game/core/ContentDir.h"
 #include "game/core/CoreContent.h"
 
+#include "tests/support/TempPath.h"
+
 namespace quill::test {
 namespace {
 
@@ -19,7 +21,7 @@ class MissionContentTest : public ::testing::Test {
         ASSERT_TRUE(loaded.ok) << loaded.error;
     }
     std::filesystem::path Write(const std::string& text) {
-        const auto file = std::filesystem::temp_directory_path() / "quill_missions_test.json";
+        const auto file = UniqueTempPath("quill_missions_test");
         std::ofstream(file) << text;
         return file;
     }

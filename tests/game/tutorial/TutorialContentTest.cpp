@@ -7,13 +7,14 @@
 #include "engine/core/World.h"
 #include "game/tutorial/TutorialContent.h"
 #include "game/tutorial/TutorialController.h"
+#include "tests/support/TempPath.h"
 #include "tests/support/TestWorld.h"
 
 namespace quill::test {
 namespace {
 
 std::filesystem::path Write(const std::string& text) {
-    const auto file = std::filesystem::temp_directory_path() / "quill_tutorial_test.json";
+    const auto file = UniqueTempPath("quill_tutorial_test");
     std::ofstream(file) << text;
     return file;
 }
