@@ -21,9 +21,11 @@ function(quill_module name)
 endfunction()
 
 # quill_test(NAME LABEL SOURCES ... [DEPS ...])
-# A GoogleTest executable whose cases are registered with CTest under LABEL.
+# A GoogleTest executable whose cases are registered with CTest under LABEL. Cases of programs
+# naming the same RESOURCE_LOCK never run at the same time (CTest still runs everything else
+# beside them).
 function(quill_test name)
-  cmake_parse_arguments(T "" "LABEL" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(T "" "LABEL;RESOURCE_LOCK" "SOURCES;DEPS" ${ARGN})
   if(NOT T_SOURCES)
     return()  # a globbed test folder with no tests yet
   endif()
@@ -31,8 +33,12 @@ function(quill_test name)
   target_link_libraries(${name} PRIVATE quill_test_support ${T_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_precompile_headers(${name} REUSE_FROM quill_test_support)
   quill_warnings(${name})
+  set(lock)
+  if(T_RESOURCE_LOCK)
+    set(lock RESOURCE_LOCK ${T_RESOURCE_LOCK})
+  endif()
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
-    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy"
+    PROPERTIES LABELS "${T_LABEL}" ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" ${lock}
     DISCOVERY_TIMEOUT 30)
 endfunction()

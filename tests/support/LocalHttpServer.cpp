@@ -117,8 +117,14 @@ std::string SilentServer::Url(const std::string& path) const {
 }
 
 std::string DownServerUrl(const std::string& path) {
-    int port = 0;
-    ::close(BindLoopback(port));
+    // Bound for the rest of the process and never listening: a connection is refused, and no
+    // other test process running beside this one can start a server on the port (as it could on
+    // a port let go, which would answer for the server that is meant to be down).
+    static const int port = [] {
+        int bound = 0;
+        (void)BindLoopback(bound);
+        return bound;
+    }();
     return "http://127.0.0.1:" + std::to_string(port) + path;
 }
 

@@ -55,7 +55,8 @@ class SilentServer {
     int port_ = 0;
 };
 
-/// An address on 127.0.0.1 where nobody listens (a port bound and let go): a server that is down.
+/// An address on 127.0.0.1 where nobody listens (a port kept bound, never listening, for the rest
+/// of the process): a server that is down.
 std::string DownServerUrl(const std::string& path = "/");
 
 }  // namespace quill::test

@@ -202,8 +202,14 @@ TEST_F(AssetBundleTest, EveryServerFaultStillReachesTheGameplayScene) {
         // tests); the cap only stops a hang, and is generous so a busy machine never trips it.
         const auto start = Clock::now();
         while (!reached && Clock::now() - start < std::chrono::seconds(60)) fresh.Tick();
+        // The version is read beside the pass: a pass that fails fast may reach the level first.
+        while (GM::AssetBundleManager().IsReadingVersion() && Clock::now() - start < std::chrono::seconds(60))
+            fresh.Tick();
         EXPECT_TRUE(reached) << c.name;
-        EXPECT_GE(lines.Count(engine::LogLevel::Error, c.error), 1) << c.name;
+        std::string errors;
+        for (const auto& line : lines.Lines())
+            if (line.level == engine::LogLevel::Error) errors += line.message + "\n";
+        EXPECT_GE(lines.Count(engine::LogLevel::Error, c.error), 1) << c.name << "; errors:\n" << errors;
         EXPECT_EQ(GM::AssetBundleManager().ServerAssetVersion_, c.versionUrl == server.Url("/v.txt") ? 1 : 0)
             << c.name;
     }
