@@ -69,6 +69,7 @@
 #include "game/scenes/SkillTreeScreen.h"
 #include "game/scenes/StaffRig.h"
 #include "game/scenes/TutorialView.h"
+#include "game/scenes/WorldBuilder.h"
 #include "game/scenes/WorldFillBar.h"
 #include "game/tutorial/TutorialContent.h"
 #include "game/tutorial/TutorialController.h"
@@ -101,21 +102,10 @@ int OrderByHeight(float y) {
     return engine::SortingOrder::ByHeight(4000, y);
 }
 
-Vec3 At(const std::vector<float>& xy) {
-    return {xy[0], xy[1], 0};
-}
-
-Entity& Child(Entity& parent, const char* name, Vec3 local) {
-    Entity& child = parent.CreateChild(name);
-    child.GetTransform().SetLocalPosition(local);
-    return child;
-}
-
-engine::SpriteRenderer& Sprite(Entity& entity, const std::string& sprite, int order) {
-    auto& renderer = entity.AddComponent<engine::SpriteRenderer>(sprite);
-    renderer.SetSortingOrder(order);
-    return renderer;
-}
+using world::At;
+using world::Child;
+using world::Sprite;
+using world::Text;
 
 /// An opaque plate in the unlock pad's darker gold, behind text or an icon, on its own child.
 void Plate(Entity& parent, Vec2 size, int order) {
@@ -128,16 +118,6 @@ engine::BoxCollider& Trigger(Entity& entity, const std::vector<float>& size) {
     auto& box = entity.AddComponent<engine::BoxCollider>(Vec2(size[0], size[1]));
     box.SetTrigger(true);
     return box;
-}
-
-engine::TextRenderer& Text(Entity& entity, const std::string& text, float size, int order) {
-    auto& label = entity.AddComponent<engine::TextRenderer>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetBold(true);
-    label.SetOutline(0.04f);
-    label.SetSortingOrder(order);
-    return label;
 }
 
 /// The slots of a stack, in world space: rows of `Columns_` going along the step's y. A row

@@ -24,6 +24,7 @@
 #include "game/guests/StaffRoster.h"
 #include "game/guests/WaiterController.h"
 #include "game/scenes/GameplayLayout.h"
+#include "game/scenes/WorldBuilder.h"
 
 namespace quill {
 
@@ -36,31 +37,10 @@ using engine::Vec3;
 constexpr int kPadOrder = -500;
 constexpr int kPadTextOrder = 3000;
 
-Vec3 At(const std::vector<float>& xy) {
-    return {xy[0], xy[1], 0};
-}
-
-Entity& Child(Entity& parent, const char* name, Vec3 local) {
-    Entity& child = parent.CreateChild(name);
-    child.GetTransform().SetLocalPosition(local);
-    return child;
-}
-
-engine::SpriteRenderer& Sprite(Entity& entity, const std::string& sprite, int order) {
-    auto& renderer = entity.AddComponent<engine::SpriteRenderer>(sprite);
-    renderer.SetSortingOrder(order);
-    return renderer;
-}
-
-engine::TextRenderer& Text(Entity& entity, const std::string& text, float size, int order) {
-    auto& label = entity.AddComponent<engine::TextRenderer>();
-    label.SetText(text);
-    label.SetFontSize(size);
-    label.SetBold(true);
-    label.SetOutline(0.04f);
-    label.SetSortingOrder(order);
-    return label;
-}
+using world::At;
+using world::Child;
+using world::Sprite;
+using world::Text;
 
 LevelUpgradeData& Record() {
     return PlayerData::CurrentLevelUpdateData();
