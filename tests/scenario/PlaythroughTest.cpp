@@ -51,6 +51,7 @@
 #include "game/tutorial/TutorialController.h"
 #include "tests/scenario/FarmingBot.h"
 #include "tests/scenario/PlaythroughBot.h"
+#include "tests/scenario/ScenarioPlaces.h"
 #include "tests/support/TestWorld.h"
 
 namespace quill::test {
@@ -70,17 +71,6 @@ constexpr double kReadSeconds = 1;
 /// Gathered on a trip that goes ahead of the guide: too few to end the farm step, however the
 /// last kill's drops fall.
 constexpr int kFewIngredients = 4;
-
-Vec2 At(const engine::Component& c) {
-    const engine::Vec3 p = c.GetTransform().Position();
-    return {p.x, p.y};
-}
-
-/// The middle of a component's box trigger, which may sit off its entity.
-Vec2 AreaOf(const engine::Component& c) {
-    const engine::BoxCollider* box = c.GetEntity().GetComponent<engine::BoxCollider>();
-    return box ? At(c) + box->Offset() : At(c);
-}
 
 template <typename Pad>
 Pad* PadOf(engine::World& world, const BlenderController& machine) {

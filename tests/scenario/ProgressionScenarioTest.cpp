@@ -41,6 +41,7 @@
 #include "game/ui/SettingsDialog.h"
 #include "tests/scenario/GameplayFixture.h"
 #include "tests/scenario/PlaythroughBot.h"
+#include "tests/scenario/ScenarioPlaces.h"
 
 namespace quill::test {
 namespace {
@@ -50,16 +51,6 @@ using engine::Vec2;
 constexpr Vec2 kScreen{540, 960};
 /// About four minutes of game time for the whole road.
 constexpr int kFrameBudget = 70 * 240;
-
-Vec2 At(const engine::Component& c) {
-    const engine::Vec3 p = c.GetTransform().Position();
-    return {p.x, p.y};
-}
-
-Vec2 AreaOf(const engine::Component& c) {
-    const engine::BoxCollider* box = c.GetEntity().GetComponent<engine::BoxCollider>();
-    return box ? At(c) + box->Offset() : At(c);
-}
 
 class ProgressionScenarioTest : public GameplayFixture {
   protected:

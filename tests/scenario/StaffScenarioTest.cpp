@@ -40,6 +40,7 @@
 #include "game/scenes/GameplayLayout.h"
 #include "game/scenes/GameplayScene.h"
 #include "tests/scenario/PlaythroughBot.h"
+#include "tests/scenario/ScenarioPlaces.h"
 #include "tests/support/TestWorld.h"
 
 namespace quill::test {
@@ -50,16 +51,6 @@ using engine::Vec2;
 constexpr Vec2 kScreen{540, 960};
 /// A session's cap: about seven minutes of game time.
 constexpr int kFrameBudget = 70 * 420;
-
-Vec2 At(const engine::Component& c) {
-    const engine::Vec3 p = c.GetTransform().Position();
-    return {p.x, p.y};
-}
-
-Vec2 AreaOf(const engine::Component& c) {
-    const engine::BoxCollider* box = c.GetEntity().GetComponent<engine::BoxCollider>();
-    return box ? At(c) + box->Offset() : At(c);
-}
 
 /// One run of the level in a world of its own, over the world's in-memory preference store,
 /// which may hold a saved record.
