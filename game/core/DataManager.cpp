@@ -68,7 +68,20 @@ engine::Preferences& DataManager::Prefs() {
     return PreferenceService::Of(GetWorld());
 }
 
+MoneyLedger& DataManager::Ledger() {
+    DataManager& self = Live();
+    assert(self.hasRecord_ && "the book starts from the record LoadLocalData makes");
+    return self.Ledger_;
+}
+
 void DataManager::LoadLocalData() {
+    MakeRecord();
+    // A loaded record is neither a credit nor a debit: the book starts from what it holds.
+    Ledger_.Rebase(LedgerCurrency::Money, PlayerData_.Money_);
+    Ledger_.Rebase(LedgerCurrency::Diamond, PlayerData_.Diamond_);
+}
+
+void DataManager::MakeRecord() {
     assert(!ListLevelConfigData_.empty() && "SetContent comes before the hub starts");
     const std::string text = Prefs().GetString(Constant::Pre_PlayerData, "");
     if (!text.empty() && UseStoredRecord(text)) return;

@@ -11,6 +11,7 @@
 #include "game/core/CoreContent.h"
 #include "game/core/GameConfig.h"
 #include "game/core/LevelConfig.h"
+#include "game/core/MoneyLedger.h"
 #include "game/core/PlayerData.h"
 #include "game/core/SpriteConfig.h"
 
@@ -28,6 +29,9 @@ class DataManager : public engine::Component {
     static const quill::SpriteConfig& SpriteConfig();
     /// The live record, made by LoadLocalData.
     static PlayerData& Player();
+    /// The book of the live record's money and diamonds, started from the record LoadLocalData
+    /// made. Written only through `PlayerData`.
+    static MoneyLedger& Ledger();
     /// Version of the remote asset bundles last stored; -1 until a stored record is loaded.
     static int CurrentAssetVersion();
     /// Stores `version` under "AssetBundleVersion" as the bundles now on the device.
@@ -90,6 +94,8 @@ class DataManager : public engine::Component {
     static void ResetClassState();
 
   private:
+    /// The record LoadLocalData starts the run with: the stored one, or a new player's.
+    void MakeRecord();
     /// Makes the stored `text` the live record, repaired where needed; false when it cannot be
     /// played (it is then kept aside and removed from "PlayerData").
     bool UseStoredRecord(const std::string& text);
@@ -101,6 +107,7 @@ class DataManager : public engine::Component {
     quill::SpriteConfig SpriteConfig_;
     std::vector<LevelConfig> ListLevelConfigData_;
     PlayerData PlayerData_;
+    MoneyLedger Ledger_;
     int CurrentAssetVersion_ = -1;
     std::string CampainLevelStar_;
     bool hasRecord_ = false;

@@ -6,6 +6,7 @@
 
 #include "game/core/DateTime.h"
 #include "game/core/LevelUpgradeData.h"
+#include "game/core/MoneyLedger.h"
 
 namespace quill {
 
@@ -43,19 +44,29 @@ struct PlayerData {
     static int Level();
     static int LevelStar();
     static double Money();
-    /// Stores `value`, kept finite (past the largest finite value it stops there; NaN leaves the
-    /// money as it was); when it reaches the current level's milestone, sends
-    /// "MONEY_EARN_MILESTONE" ("level", "money" = the milestone) and multiplies the milestone by 5
-    /// — at most one milestone per assignment. A milestone that would pass the largest finite
-    /// value stays at it and is never sent: there is no money beyond. Does not save.
+    /// Puts the money at `value` without a credit or debit (a record being set up): the money
+    /// ledger starts again from it. Kept finite (past the largest finite value it stops there; NaN
+    /// leaves the money as it was). Like every change of the money, when it reaches the current
+    /// level's milestone, sends "MONEY_EARN_MILESTONE" ("level", "money" = the milestone) and
+    /// multiplies the milestone by 5 — at most one milestone per change. A milestone that would
+    /// pass the largest finite value stays at it and is never sent: there is no money beyond.
+    /// Does not save.
     static void SetMoney(double value);
-    /// Adds `amount` to the money through SetMoney, stopping at the largest finite value.
-    static void AddMoney(double amount);
+    /// Credits `amount` (>= 0) to the money for `reason`, stopping at the largest finite value;
+    /// the ledger books what the record took.
+    static void AddMoney(double amount, LedgerReason reason);
+    /// Debits `amount` (>= 0) from the money for `reason`. The caller has checked the price.
+    static void SpendMoney(double amount, LedgerReason reason);
     static float Diamond();
-    /// Stores `value`, kept finite as the money is.
+    /// Puts the diamonds at `value` without a credit or debit, kept finite as the money is; the
+    /// ledger starts again from it.
     static void SetDiamond(float value);
-    /// Adds `amount` to the diamonds, stopping at the largest finite float.
-    static void AddDiamond(double amount);
+    /// Credits `amount` (>= 0) to the diamonds for `reason`, stopping at the largest finite float.
+    static void AddDiamond(double amount, LedgerReason reason);
+    /// Debits `amount` (>= 0) from the diamonds for `reason`.
+    static void SpendDiamond(double amount, LedgerReason reason);
+    /// The book every change of the money and diamonds goes through (the data manager's).
+    static const MoneyLedger& Ledger();
     static float Gold();
     static void SetGold(float value);
     static int Card();

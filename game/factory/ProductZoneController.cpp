@@ -28,6 +28,7 @@
 #include "game/factory/BlenderUnlockZone.h"
 #include "game/factory/ChefController.h"
 #include "game/factory/FactoryPrefabs.h"
+#include "game/factory/ItemCensus.h"
 #include "game/factory/NumberText.h"
 #include "game/factory/ProductMotionController.h"
 #include "game/factory/ProductTrail.h"
@@ -105,6 +106,8 @@ ProductZoneController::~ProductZoneController() = default;
 void ProductZoneController::Awake() {
     if (!Ins_) {
         Ins_ = this;
+        // The goods of a level are its own: the books start with it.
+        ItemCensus::Restart();
     } else {
         GetEntity().Destroy();
     }
@@ -361,12 +364,12 @@ void ProductZoneController::SetNoti(std::string note) {
 }
 
 void ProductZoneController::Add100000Money() {
-    PlayerData::AddMoney(100000);
+    PlayerData::AddMoney(100000, LedgerReason::Gift);
     if (ChefController_) ChefController_->UpdateInventory();
 }
 
 void ProductZoneController::Add100Diamond() {
-    PlayerData::AddDiamond(100);
+    PlayerData::AddDiamond(100, LedgerReason::Gift);
     if (ChefController_) ChefController_->UpdateInventory();
 }
 

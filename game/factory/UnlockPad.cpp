@@ -84,7 +84,7 @@ void UnlockPad::StayAreaSequence() {
 }
 
 void UnlockPad::PayOneInstalment() {
-    PlayerData::SetMoney(PlayerData::Money() - PayPerTime_);
+    PlayerData::SpendMoney(PayPerTime_, LedgerReason::Unlock);
     CurrentUnlockPrice_ -= PayPerTime_;
     // Fifteen fifteenths need not add up to the price in floating point: a remainder of rounding
     // error is no price left to pay.

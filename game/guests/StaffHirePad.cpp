@@ -76,9 +76,9 @@ bool StaffHirePad::CanPay() const {
 
 void StaffHirePad::Pay() const {
     if (InDiamonds(Currency_))
-        PlayerData::SetDiamond(static_cast<float>(PlayerData::Diamond() - Price_));
+        PlayerData::SpendDiamond(Price_, LedgerReason::Hire);
     else
-        PlayerData::SetMoney(PlayerData::Money() - Price_);
+        PlayerData::SpendMoney(Price_, LedgerReason::Hire);
 }
 
 void StaffHirePad::OnTriggerEnter(engine::Collider& other) {

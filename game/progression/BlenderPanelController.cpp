@@ -95,7 +95,7 @@ void BlenderPanelController::BtnUpgradePrice() {
         return;
     }
     PlayerData::CurrentLevelUpdateData().BlenderLevelIncome_[m->MachineIndex()] += 1;
-    PlayerData::SetMoney(PlayerData::Money() - UpIncomePrice_);
+    PlayerData::SpendMoney(UpIncomePrice_, LedgerReason::Upgrade);
     SetData();
     GM::PlaySoundOneShot(GameEnum::UISoundType::UpgradeSound);
     PlayEffect(ProductZoneController::Ins() ? ProductZoneController::FxUpgradeMoney() : nullptr);
@@ -112,7 +112,7 @@ void BlenderPanelController::BtnUpgradeProductionTime() {
         return;
     }
     PlayerData::CurrentLevelUpdateData().BlenderLevelDuration_[m->MachineIndex()] += 1;
-    PlayerData::SetDiamond(PlayerData::Diamond() - static_cast<float>(UpDurationPrice_));
+    PlayerData::SpendDiamond(UpDurationPrice_, LedgerReason::Upgrade);
     SetData();
     GM::PlaySoundOneShot(GameEnum::UISoundType::UpgradeSound);
     PlayEffect(ProductZoneController::Ins() ? ProductZoneController::FxUpgradeDiamond() : nullptr);

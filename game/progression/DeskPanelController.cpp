@@ -89,7 +89,7 @@ void DeskPanelController::BtnUpgradePaymentTime() {
         return;
     }
     PlayerData::CurrentLevelUpdateData().PayOffDurationLevel_ += 1;
-    PlayerData::SetMoney(PlayerData::Money() - MoneyToUpPaytime_);
+    PlayerData::SpendMoney(MoneyToUpPaytime_, LedgerReason::Upgrade);
     SetData();
     GM::PlaySoundOneShot(GameEnum::UISoundType::UpgradeSound);
     PlayEffect(ProductZoneController::Ins() ? ProductZoneController::FxUpgradeMoney() : nullptr);
@@ -105,7 +105,7 @@ void DeskPanelController::BtnUpgradeCashierAmount() {
         return;
     }
     PlayerData::CurrentLevelUpdateData().PayOffStaffLevel_ += 1;
-    PlayerData::SetDiamond(PlayerData::Diamond() - static_cast<float>(MoneyToCasherAmount_));
+    PlayerData::SpendDiamond(MoneyToCasherAmount_, LedgerReason::Upgrade);
     SetData();
     GM::PlaySoundOneShot(GameEnum::UISoundType::UpgradeSound);
     PlayEffect(ProductZoneController::Ins() ? ProductZoneController::FxUpgradeDiamond() : nullptr);

@@ -36,7 +36,7 @@ void PopupBonusController::TriggerBtnWatchAds() {
 void PopupBonusController::OnRewarded() {
     if (hiding_) return;
     GM::PlaySoundOneShot(GameEnum::UISoundType::RewardSound);
-    PlayerData::AddMoney(ProductZoneController::BonusMoney_);
+    PlayerData::AddMoney(ProductZoneController::BonusMoney_, LedgerReason::Bonus);
     if (ObjBonusBtn_) ObjBonusBtn_->SetActive(false);
     TriggerBtnHidePopup();
     ProductZoneController::BonusTimeCount_ = 0;
