@@ -86,6 +86,16 @@ class World {
         }
         return out;
     }
+    /// Every live component of type `T`, on active and inactive entities alike, in creation order.
+    template <typename T>
+    std::vector<T*> FindAllIncludingInactive() const {
+        std::vector<T*> out;
+        for (Component* c : components_) {
+            if (!c || !c->IsAlive()) continue;
+            if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+        }
+        return out;
+    }
 
     /// The world's service of type `T`, created on first use (with `T(World&)` if it has that
     /// constructor). Services live until the world ends, after every entity.
@@ -114,6 +124,8 @@ class World {
     static World* Current() { return current_; }
     /// Number of entities, destroyed ones not yet freed included.
     size_t EntityCount() const { return entities_.size(); }
+    /// Number of components, destroyed ones not yet freed included.
+    size_t ComponentCount() const { return components_.size(); }
 
   private:
     friend class Component;

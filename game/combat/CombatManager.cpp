@@ -17,6 +17,7 @@
 #include "game/core/Observer.h"
 #include "game/core/StaticFunction.h"
 #include "game/factory/ChefController.h"
+#include "game/factory/ItemCensus.h"
 #include "game/factory/ProductZoneController.h"
 
 namespace quill {
@@ -105,6 +106,7 @@ void CombatManager::DropIngredient(const DropRun& run) {
     }
     ProductZoneController::SpawnDropItem("Ing_" + std::to_string(run.kind->IngredientID()), run.lastPosition,
                                          direction, 1, false);
+    ItemCensus::Created(ItemKind::Ingredient, run.kind->IngredientID());
 }
 
 void CombatManager::RollSpecialDrop(const DropRun& run) {

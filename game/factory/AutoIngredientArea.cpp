@@ -9,6 +9,7 @@
 #include "engine/render/TextRenderer.h"
 #include "game/core/SpriteConfig.h"
 #include "game/factory/BlenderController.h"
+#include "game/factory/ItemCensus.h"
 #include "game/factory/ProductMotionController.h"
 #include "game/factory/ProductZoneController.h"
 #include "game/guests/AutoChefController.h"
@@ -43,6 +44,7 @@ void AutoIngredientArea::ProductionSequence() {
     if (TimeToSpawn_ > TimeCount_ + kStep * 0.5f) return;
     TimeCount_ = 0;
     IngredientsAmount_ += 1;
+    ItemCensus::Created(ItemKind::Ingredient, ProductionID_);
     ShowStock();
 }
 

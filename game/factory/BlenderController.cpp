@@ -18,6 +18,7 @@
 #include "game/core/PlayerData.h"
 #include "game/core/SpriteConfig.h"
 #include "game/factory/ChefController.h"
+#include "game/factory/ItemCensus.h"
 #include "game/factory/ProductMotionController.h"
 #include "game/factory/ProductTrail.h"
 #include "game/factory/ProductZoneController.h"
@@ -118,10 +119,13 @@ engine::Sequence BlenderController::TakeIngredientsSequence(engine::WeakRef<Chef
             const engine::Vec3 from = chef.GetTransform().Position();
             ingredient->GetTransform().SetPosition(from);
             engine::WeakRef<BlenderController> self(this);
-            ingredient->AddComponent<ProductMotionController>().StartMotion(
-                from, InputPos_->GetTransform().Position(), GameEnum::PoolObject::Ingredient, [self] {
-                    if (BlenderController* machine = self.Get()) machine->OnIngredientArrived();
-                });
+            auto& flight = ingredient->AddComponent<ProductMotionController>();
+            flight.SetCargo(ItemKind::Ingredient, line);
+            flight.StartMotion(from, InputPos_->GetTransform().Position(), GameEnum::PoolObject::Ingredient,
+                               [self] {
+                                   if (BlenderController* machine = self.Get())
+                                       machine->OnIngredientArrived();
+                               });
         }
         chef.CollectedIngredients()[line] -= 1;
         chef.UpdateSlot();
@@ -171,6 +175,9 @@ void BlenderController::StartCooking() {
     TimeCount_ = 0;
     OnProduction_ = true;
     IngredientsAmount_ -= perProduct;
+    // The product exists from here: in the cycle until it flies out onto the stack.
+    ItemCensus::Consumed(ItemKind::Ingredient, ProductionID_, perProduct);
+    ItemCensus::Created(ItemKind::Product, ProductionID_);
     WriteAmount();
     if (MainAnim_) MainAnim_->Play("Cooking");
     ShowBarFrame(true);
@@ -243,7 +250,9 @@ void BlenderController::SpawnItem() {
         };
     }
     SetTrail(*product, true);
-    product->AddComponent<ProductMotionController>().StartMotion(from, target, std::move(arrive));
+    auto& flight = product->AddComponent<ProductMotionController>();
+    flight.SetCargo(ItemKind::Product, ProductionID_);
+    flight.StartMotion(from, target, std::move(arrive));
 }
 
 engine::Entity* BlenderController::TakeProduct() {

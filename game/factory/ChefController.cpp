@@ -165,14 +165,14 @@ void ChefController::ReceiveIngredient(DropObject& obj) {
         });
     } else if (kind == "Money") {
         obj.PickUp(GetEntity(), [self](const std::string& handOver) {
-            PlayerData::AddMoney(NumberAt(handOver, 1));
+            PlayerData::AddMoney(NumberAt(handOver, 1), LedgerReason::Drop);
             if (ChefController* chef = self.Get()) chef->UpdateInventory();
             PlayCollectSound();
             PlayerData::SavePlayerData();
         });
     } else if (kind == "Diamond") {
         obj.PickUp(GetEntity(), [self](const std::string& handOver) {
-            PlayerData::AddDiamond(NumberAt(handOver, 1));
+            PlayerData::AddDiamond(NumberAt(handOver, 1), LedgerReason::Drop);
             if (ChefController* chef = self.Get()) chef->UpdateInventory();
             PlayCollectSound();
             PlayerData::SavePlayerData();
@@ -212,7 +212,9 @@ void ChefController::ReceiveProduct(BlenderController& blender, Action callBack)
     const int productionId = blender.ProductionID();
     engine::WeakRef<ChefController> self(this);
     engine::WeakRef<engine::Entity> item(product);
-    product->AddComponent<ProductMotionController>().StartMotionCurve(
+    auto& flight = product->AddComponent<ProductMotionController>();
+    flight.SetCargo(ItemKind::Product, productionId);
+    flight.StartMotionCurve(
         product->GetTransform().Position(), WeaponPosition(),
         [self, item, productionId, callBack = std::move(callBack)] {
             if (ChefController* chef = self.Get()) chef->OnProductArrived(item.Get(), productionId, callBack);
@@ -272,7 +274,7 @@ void ChefController::ReceiveMoney(engine::Entity& MoneyObj) {
                                  }
                              })
                 .SetLink(*money);
-            PlayerData::AddMoney(value);
+            PlayerData::AddMoney(value, LedgerReason::Sale);
             PlayCollectSound();
             if (ChefController* chef = self.Get()) chef->UpdateInventory();
             PlayerData::SavePlayerData();

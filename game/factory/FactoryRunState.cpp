@@ -8,6 +8,7 @@
 #include "game/combat/SkillTreeUI.h"
 #include "game/core/RunState.h"
 #include "game/factory/ChefController.h"
+#include "game/factory/ItemCensus.h"
 #include "game/factory/ProductZoneController.h"
 #include "game/guests/MapNode.h"
 #include "game/tutorial/TutorialController.h"
@@ -19,6 +20,7 @@ void ResetFactoryRunState() {
     // Factory floor: one line per class with class-wide fields.
     ProductZoneController::ResetClassState();
     ChefController::ResetClassState();
+    ItemCensus::ResetClassState();
     TutorialController::ResetClassState();
     MapNode::ResetClassState();
     PlayerRig::ResetClassState();

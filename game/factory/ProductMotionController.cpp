@@ -59,6 +59,19 @@ void ProductMotionController::StartMotionCurve(engine::Vec3 startPosition, engin
     StartQuaternion_ = GetTransform().Rotation();
 }
 
+void ProductMotionController::SetCargo(ItemKind kind, int line) {
+    assert(!flying_ && "the cargo is set before the flight starts");
+    hasCargo_ = true;
+    cargoKind_ = kind;
+    cargoLine_ = line;
+}
+
+void ProductMotionController::UnloadCargo() {
+    if (!hasCargo_) return;
+    hasCargo_ = false;
+    ItemCensus::Landed(cargoKind_, cargoLine_, cargoBooks_);
+}
+
 void ProductMotionController::Begin(engine::Vec3 startPosition, engine::Vec3 endPosition, float timeMove,
                                     GameEnum::PoolObject objType, Action FinishMove) {
     assert(!flying_ && "one flight per ProductMotionController: add a new one for the next flight");
@@ -74,6 +87,7 @@ void ProductMotionController::Begin(engine::Vec3 startPosition, engine::Vec3 end
     StartQuaternion_ = GetTransform().Rotation();
     GetTransform().SetPosition(startPosition);
     flying_ = true;
+    if (hasCargo_) cargoBooks_ = ItemCensus::Launched(cargoKind_, cargoLine_);
     ProductZoneController::LoopAction_.Add(*this, &ProductMotionController::MotionStep);
 }
 
@@ -111,13 +125,18 @@ void ProductMotionController::Arrive() {
     const GameEnum::PoolObject objType = ObjType_;
     engine::Entity& item = GetEntity();
     Action finish = std::move(FinishMove_);
+    // Off the books before the finish action counts the item at its new place.
+    UnloadCargo();
     GetWorld().Destroy(*this);
     if (finish) finish();
     if (objType == GameEnum::PoolObject::Ingredient) ProductZoneController::DespawnIngredient(&item);
 }
 
 void ProductMotionController::OnDestroy() {
-    if (flying_) ProductZoneController::LoopAction_.Remove(*this, &ProductMotionController::MotionStep);
+    if (flying_) {
+        ProductZoneController::LoopAction_.Remove(*this, &ProductMotionController::MotionStep);
+        UnloadCargo();
+    }
     flying_ = false;
 }
 

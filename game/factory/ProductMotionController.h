@@ -7,6 +7,7 @@
 #include "engine/core/Quat.h"
 #include "engine/core/Vec3.h"
 #include "game/core/GameEnum.h"
+#include "game/factory/ItemCensus.h"
 
 namespace engine {
 class Entity;
@@ -50,6 +51,13 @@ class ProductMotionController : public engine::Component {
     void StartMotionCurve(engine::Vec3 startPosition, engine::Vec3 endPosition, Action FinishMove,
                           bool RandomAngle);
 
+    /// The flight carries the count of one item of line `line` between two places: the census
+    /// books it in flight from the start until the flight ends, arrived or cut short (its entity
+    /// destroyed on the way: the item is then lost, and the run checker sees it). Set before the
+    /// start. A flight that only shows an item whose count has already moved carries no cargo.
+    void SetCargo(ItemKind kind, int line);
+    bool HasCargo() const { return hasCargo_; }
+
     /// One frame of the flight (on the level's per-frame list while flying).
     void MotionStep();
 
@@ -72,6 +80,8 @@ class ProductMotionController : public engine::Component {
     static float DurationFor(GameEnum::PoolObject objType);
     engine::Vec3 CurrentEnd() const;
     void Arrive();
+    /// The cargo's flight is over.
+    void UnloadCargo();
 
     float TimeCount_ = 0;
     float TimeMove_ = 0;
@@ -87,6 +97,10 @@ class ProductMotionController : public engine::Component {
     bool hasParent_ = false;
     Action FinishMove_;
     bool flying_ = false;
+    bool hasCargo_ = false;
+    ItemKind cargoKind_ = ItemKind::Product;
+    int cargoLine_ = 0;
+    unsigned cargoBooks_ = 0;
 };
 
 }  // namespace quill

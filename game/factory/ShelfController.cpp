@@ -103,6 +103,17 @@ void ShelfController::Resync() {
     for (int i = 0; i < group.ChildCount(); ++i) counted_.emplace_back(&group.GetChild(i)->GetEntity());
 }
 
+int ShelfController::HeldProducts() const {
+    int flyingIn = 0;
+    if (ItemGroup_) {
+        // A landed product is always counted; one not counted is on its way in.
+        const engine::Transform& group = ItemGroup_->GetTransform();
+        for (int i = 0; i < group.ChildCount(); ++i)
+            if (!IsCounted(&group.GetChild(i)->GetEntity())) ++flyingIn;
+    }
+    return ServicAbleAmount_ + flyingIn;
+}
+
 bool ShelfController::IsCounted(const engine::Entity* product) const {
     return std::any_of(
         counted_.begin(), counted_.end(),

@@ -73,6 +73,9 @@ class ShelfController : public FunctionalAreaController {
     std::vector<GuestController*> ListGuestWaiting() const;
     /// Products put on while no guest was queued, less one per service.
     int Amount() const { return Amount_; }
+    /// Every product the shelf has and has not handed out: those it counts as servable (hidden
+    /// ones included) and those still flying onto it that no count holds yet.
+    int HeldProducts() const;
     /// The chef at the shelf, or nullptr.
     ChefController* CurrentChef() const { return CurrentChef_.Get(); }
     /// Seconds since the last product the chef handed over.

@@ -36,11 +36,12 @@ void TriggerGiveIngredients::StayAreaSequence() {
         const engine::Vec3 from = chef->WeaponPosition();
         ingredient->GetTransform().SetPosition(from);
         engine::WeakRef<BlenderController> machine(MainBlender_);
-        ingredient->AddComponent<ProductMotionController>().StartMotion(
-            from, MainBlender_->InputPos()->GetTransform().Position(), GameEnum::PoolObject::Ingredient,
-            [machine] {
-                if (BlenderController* m = machine.Get()) m->UpdateIngredients();
-            });
+        auto& flight = ingredient->AddComponent<ProductMotionController>();
+        flight.SetCargo(ItemKind::Ingredient, line);
+        flight.StartMotion(from, MainBlender_->InputPos()->GetTransform().Position(),
+                           GameEnum::PoolObject::Ingredient, [machine] {
+                               if (BlenderController* m = machine.Get()) m->UpdateIngredients();
+                           });
     }
     // Taken at once, without waiting for the flight.
     GM::PlaySoundOneShot(GameEnum::UISoundType::PopSound);

@@ -220,10 +220,12 @@ void AutoChefController::HandInOne(BlenderController& machine) {
         const engine::Vec3 from = HandPosition();
         ingredient->GetTransform().SetPosition(from);
         engine::WeakRef<BlenderController> target(machine);
-        ingredient->AddComponent<ProductMotionController>().StartMotion(
-            from, machine.InputPos()->GetTransform().Position(), GameEnum::PoolObject::Ingredient, [target] {
-                if (BlenderController* m = target.Get()) m->UpdateIngredients();
-            });
+        auto& flight = ingredient->AddComponent<ProductMotionController>();
+        flight.SetCargo(ItemKind::Ingredient, line);
+        flight.StartMotion(from, machine.InputPos()->GetTransform().Position(),
+                           GameEnum::PoolObject::Ingredient, [target] {
+                               if (BlenderController* m = target.Get()) m->UpdateIngredients();
+                           });
     }
     CollectedIngredients_[line] -= 1;
 }

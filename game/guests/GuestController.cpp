@@ -13,6 +13,7 @@
 #include "game/core/StaticFunction.h"
 #include "game/factory/ChefController.h"
 #include "game/factory/FunctionalAreaController.h"
+#include "game/factory/ItemCensus.h"
 #include "game/factory/ProductZoneController.h"
 #include "game/guests/GuestAnimController.h"
 #include "game/guests/MapNode.h"
@@ -276,6 +277,8 @@ void GuestController::Leave() {
     CancelInvoke("CheckLayer");
     ListProduct_.clear();
     TurnOnPhysic();
+    // What the guest was handed leaves the floor with it, paid for or not.
+    ItemCensus::Consumed(ItemKind::Product, ProductID_, HeldProducts());
     // Anything still in the guest's hands goes back to the product pool first.
     for (engine::Entity* root : {ItemRoot1_, ItemRoot2_, ItemRoot3_}) {
         if (!root || root->GetTransform().ChildCount() == 0) continue;

@@ -125,6 +125,8 @@ class GuestController : public engine::Behaviour {
     GameEnum::GuestType GType() const { return GuestType_; }
     int RequireAmount() const { return RequireAmount_; }
     int CurrentRequireAmount() const { return CurrentRequireAmount_; }
+    /// Products handed to the guest so far; they leave the floor with it.
+    int HeldProducts() const { return RequireAmount_ - CurrentRequireAmount_; }
     double PayRequire() const { return PayRequire_; }
     const std::vector<engine::WeakRef<engine::SpriteRenderer>>& ListProduct() const { return ListProduct_; }
     MapNode* StartNode() const { return StartNode_; }

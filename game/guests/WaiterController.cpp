@@ -59,14 +59,15 @@ void WaiterController::CheckBlenderSequence() {
     ProductZoneController::FixLoopAction_.Remove(*this, &WaiterController::CheckBlenderSequence);
     const engine::Vec3 hands = ItemRoot_ ? ItemRoot_->GetTransform().Position() : GetTransform().Position();
     engine::WeakRef<WaiterController> self(this);
-    product->AddComponent<ProductMotionController>().StartMotion(product->GetTransform().Position(), hands,
-                                                                 [self] {
-                                                                     if (WaiterController* w = self.Get())
-                                                                         w->ProductInHands();
-                                                                 });
+    auto& flight = product->AddComponent<ProductMotionController>();
+    flight.SetCargo(ItemKind::Product, MainBlender_->ProductionID());
+    flight.StartMotion(product->GetTransform().Position(), hands, [self] {
+        if (WaiterController* w = self.Get()) w->ProductInHands();
+    });
 }
 
 void WaiterController::ProductInHands() {
+    holding_ = true;
     if (engine::Entity* product = ProductObj_.Get()) {
         engine::Entity& root = ItemRoot_ ? *ItemRoot_ : GetEntity();
         product->GetTransform().SetParent(&root.GetTransform(), false);
@@ -110,6 +111,7 @@ void WaiterController::ArriveAtShelf() {
     if (engine::Entity* product = ProductObj_.Get(); product && MainShelf_)
         MainShelf_->AddProductToShelf(product);
     ProductObj_.Reset();
+    holding_ = false;
     StartMoveToBlender();
     if (AnimController_) AnimController_->PlayMove();
     ProductZoneController::FixLoopAction_.Add(*this, &WaiterController::MoveSequence);

@@ -48,6 +48,9 @@ class WaiterController : public engine::Behaviour {
     engine::Vec3 MoveVec() const { return MoveVec_; }
     /// The product being carried (or flying to its hands), or nullptr.
     engine::Entity* ProductObj() const { return ProductObj_.Get(); }
+    /// Products in the waiter's hands (0 or 1): from the product's arrival there until the waiter
+    /// puts it on the shelf. One still flying to the hands is in flight, not held.
+    int HeldProducts() const { return holding_ ? 1 : 0; }
     /// Waiting at the machine for a product.
     bool Waiting() const;
     /// Walking to the shelf or back.
@@ -77,6 +80,7 @@ class WaiterController : public engine::Behaviour {
     std::function<void()> FinishMove_;
     engine::WeakRef<engine::Entity> ProductObj_;
     bool enabledOnce_ = false;
+    bool holding_ = false;
 };
 
 }  // namespace quill
