@@ -88,12 +88,21 @@ int App::Prepare() {
     world_->Service<PreferenceService>().Install(engine::Preferences::OpenDefault());
     game::RegisterGameScenes(*world_);
     world_->LoadScene(game::kStartSceneName);
+    if (options_.check) checker_ = std::make_unique<InvariantChecker>(*world_);
     return 0;
 }
 
 int App::Run() {
     if (const int status = Prepare(); status != 0) return status;
     return options_.headless ? RunHeadless() : RunWindowed();
+}
+
+int App::CheckInvariants() {
+    if (!checker_) return 0;
+    const std::string broken = checker_->CheckEachSecond();
+    if (broken.empty()) return 0;
+    engine::Log::Error("quill: " + broken);
+    return kInvariantStatus;
 }
 
 bool App::ReachedTimeLimit() const {
@@ -129,6 +138,7 @@ int App::RunHeadless() {
         input.EndFrame();
         // Without its content there is nothing to play: the error line is out, the run has failed.
         if (ContentFault::Any()) return kContentErrorStatus;
+        if (const int status = CheckInvariants()) return status;
     } while (!ReachedTimeLimit());
     return 0;
 }
@@ -218,6 +228,7 @@ int App::RunWindowed() {
         // A paused game keeps drawing but its clocks stand still.
         world_->Tick(paused ? 0.0f : static_cast<float>(frame));
         input.EndFrame();
+        if (const int status = CheckInvariants()) return status;
         if (ReachedTimeLimit()) break;
 
         ApplyScreenSleepSetting();

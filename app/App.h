@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/core/World.h"
+#include "game/diagnostics/InvariantChecker.h"
 
 struct SDL_Window;
 
@@ -23,6 +24,8 @@ class App {
     static constexpr double kDefaultHeadlessSeconds = 10.0;
     /// Exit status of a headless run that met a content error (2 is a bad command line).
     static constexpr int kContentErrorStatus = 3;
+    /// Exit status of a run with --check that broke an invariant.
+    static constexpr int kInvariantStatus = InvariantChecker::kExitStatus;
 
     explicit App(AppOptions options);
     ~App();
@@ -40,11 +43,15 @@ class App {
     /// machine has none; the window, or nullptr when neither could be made.
     SDL_Window* OpenWindow();
     bool ReachedTimeLimit() const;
+    /// With --check, after each frame: the run's invariants, once per game second. 0 while they
+    /// hold; at the first broken one its error line goes out and the exit status is returned.
+    int CheckInvariants();
     void ApplyScreenSleepSetting() const;
 
     AppOptions options_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::RenderDevice> device_;
+    std::unique_ptr<InvariantChecker> checker_;
 };
 
 }  // namespace quill::app

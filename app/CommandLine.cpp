@@ -59,6 +59,8 @@ const char* UsageText() {
            "  --screenshot FILE   write a PNG of the last frame to FILE\n"
            "  --size WxH          window (or headless screen) size in pixels, 64 to 8192 (default 540x960)\n"
            "  --sandbox NAME      run an engine sandbox: sprites, text, physics, ui, anim, audio\n"
+           "  --check             check the run's invariants every game second (money, goods, pools,\n"
+           "                      guests, entities); the first broken one ends the run with status 4\n"
            "  --help              show this text\n";
 }
 
@@ -84,6 +86,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
         std::string text;
         if (name == "--headless") {
             o.headless = true;
+        } else if (name == "--check") {
+            o.check = true;
         } else if (name == "--help" || name == "-h") {
             o.help = true;
         } else if (name == "--seconds") {

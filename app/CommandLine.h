@@ -22,6 +22,8 @@ struct AppOptions {
     int width = 540;
     int height = 960;
     bool help = false;
+    /// Check the run's invariants once per game second; the first broken one ends the run.
+    bool check = false;
     /// Install the fatal-signal reporter (the program does; tests running the app in-process not).
     bool crashReports = false;
 };
@@ -33,7 +35,7 @@ struct ParseResult {
 
 /// Parses `quill [--headless] [--seconds N] [--seed N] [--data-dir DIR] [--content-dir DIR]
 /// [--bundle-url URL] [--screenshot FILE]
-/// [--size WxH] [--sandbox NAME] [--help]`. Both "--name value" and "--name=value" are accepted.
+/// [--size WxH] [--sandbox NAME] [--check] [--help]`. Both "--name value" and "--name=value" are accepted.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 const char* UsageText();
 

@@ -32,7 +32,9 @@ inline constexpr int kLedgerCurrencyCount = 2;
 /// exact to a few units in the last place; the record itself rounds each change it stores to its
 /// own precision (a double for money, a float for diamonds), and the book adds that rounding, at
 /// most half a unit in the last place of the stored result, to an allowance. `Check` compares
-/// with half a cent plus that allowance: to the cent, at any balance the game reaches.
+/// with half a cent plus that allowance: to the cent while the balance stays below a hundred
+/// million or so over a hundred thousand changes; past that the record's own rounding is larger
+/// than a cent, and the allowance grows with it.
 ///
 /// Fixed arrays only: a change costs a few additions and never allocates.
 class MoneyLedger {

@@ -30,11 +30,12 @@ class InvariantChecker {
     /// Most guests alive at once: the spawner stops past 50.
     static constexpr int kMaxGuests = 51;
 
-    /// The caps of the counts a leak would grow. The defaults are a few times what a busy
-    /// late-game floor (three lines, staff, a full desk queue) uses.
+    /// The caps of the counts a leak would grow. The defaults are several times what a busy floor
+    /// uses: three lines with all their staff and 35 guests came to about 1,200 entities, 1,350
+    /// components and 26 products out of their pool.
     struct Caps {
-        std::size_t entities = 12000;
-        std::size_t components = 60000;
+        std::size_t entities = 8000;
+        std::size_t components = 12000;
         std::size_t products = 1000;      ///< Product objects out of their pool.
         std::size_t ingredients = 300;    ///< Ingredient objects (flights into machines).
         std::size_t drops = 600;          ///< Single drops on the floor or in flight.

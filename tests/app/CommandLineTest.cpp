@@ -7,7 +7,7 @@ using quill::app::ParseCommandLine;
 TEST(CommandLine, ReadsEveryOption) {
     const auto r = ParseCommandLine({"--headless", "--seconds", "2.5", "--seed=42", "--data-dir", "d",
                                      "--screenshot", "shot.png", "--sandbox=physics", "--size", "1280x720",
-                                     "--bundle-url", "http://127.0.0.1:8080/packs"});
+                                     "--bundle-url", "http://127.0.0.1:8080/packs", "--check"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
@@ -18,6 +18,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options.width, 1280);
     EXPECT_EQ(r.options.height, 720);
     EXPECT_EQ(r.options.bundleUrl, "http://127.0.0.1:8080/packs");
+    EXPECT_TRUE(r.options.check);
 }
 
 TEST(CommandLine, RejectsBadInputWithAMessage) {

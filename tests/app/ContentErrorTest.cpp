@@ -67,11 +67,12 @@ class BrokenContent : public ::testing::Test {
 
     fs::path Content() const { return root_ / "content"; }
 
-    /// Runs `quill --headless --seconds 8` (past the loading screen) on the broken copy; the exit
-    /// status.
-    int RunHeadless() {
+    /// Runs `quill --headless --seconds 8` (past the loading screen) on the broken copy, with
+    /// `--check` when `check`; the exit status.
+    int RunHeadless(bool check = false) {
         AppOptions options;
         options.headless = true;
+        options.check = check;
         options.seconds = 8.0;
         options.contentDir = Content().string();
         options.dataDir = (root_ / "data").string();
@@ -146,6 +147,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(BrokenContent, TheShippedContentRunsToItsEndWithoutAFault) {
     EXPECT_EQ(RunHeadless(), 0);
     EXPECT_FALSE(ContentFault::Any());
+}
+
+TEST_F(BrokenContent, TheShippedContentRunsToItsEndWithEveryInvariantChecked) {
+    engine::CapturingLogSink log;
+    EXPECT_EQ(RunHeadless(true), 0);
+    EXPECT_FALSE(log.Contains("invariant"));
 }
 
 }  // namespace
