@@ -40,6 +40,10 @@ void DropObject::SetData(const std::string& id, int amount) {
     Amount_ = amount;
     Id_ = id;
     Mergable_ = false;
+    // A new identity has not been handed over, whichever way it is then placed: a pile gathered
+    // from the pool is placed without a jump, and would otherwise keep its last life's mark and
+    // vanish with its ingredients when taken.
+    picked = false;
     const size_t cut = id.find('_');
     const std::string kind = id.substr(0, cut);
     if (GM::Ins()) {

@@ -74,7 +74,8 @@ class DropObject : public engine::Behaviour {
     bool Flying() const { return moveTween.IsActive(); }
 
     // --- Operations ----------------------------------------------------------------------
-    /// Sets the id and amount and the picture of its kind (ingredient of the line, money, diamond).
+    /// Sets the id and amount and the picture of its kind (ingredient of the line, money,
+    /// diamond); not handed over yet.
     void SetData(const std::string& id, int amount);
     /// Jumps to `targetCenter` plus a random offset of 0.4 to 1 `randomRadius`.
     void Drop(engine::Vec3 targetCenter);

@@ -86,6 +86,30 @@ TEST_F(DropObjectTest, AReusedDropPlacedWithoutAJumpWaitsForCollectableAndThenPa
     EXPECT_EQ(handed, (std::vector<std::string>{"Diamond_2_1"})) << "handed over, not lost";
 }
 
+TEST_F(DropObjectTest, APileReusedFromItsPoolIsHandedOverAgain) {
+    // A pile taken once goes back to its pool marked as handed over; gathered anew from the pool
+    // it must hand over its ingredients, not vanish with them.
+    engine::Entity& owner = world->CreateEntity("Owner");
+    owner.GetTransform().SetPosition(kField);
+    auto& first =
+        *ProductZoneController::SpawnDropItemMerge("Ing_1", kField, 2)->GetComponent<DropObjectMerge>();
+    world.TickSeconds(0.3);
+    first.PickUp(owner, {});
+    world.TickSeconds(DropObject::kPickUpTime + 0.05);
+    ASSERT_TRUE(first.Picked());
+
+    auto& again =
+        *ProductZoneController::SpawnDropItemMerge("Ing_3", kField, 4)->GetComponent<DropObjectMerge>();
+    ASSERT_EQ(&again, &first) << "the pool gives the same pile back";
+    EXPECT_FALSE(again.Picked());
+    world.TickSeconds(0.3);
+    std::vector<std::string> handed;
+    again.PickUp(owner, [&](const std::string& text) { handed.push_back(text); });
+    world.TickSeconds(DropObject::kPickUpTime + 0.05);
+    EXPECT_EQ(handed, (std::vector<std::string>{"Ing_3_1"}));
+    EXPECT_EQ(zone->PoolDropItemMerge().CountActive(), 0u) << "back in its pool, not switched off beside it";
+}
+
 TEST_F(DropObjectTest, PileShowsItsAmountFromTwoOn) {
     engine::Entity* e = ProductZoneController::SpawnDropItemMerge("Ing_1", kField, 1);
     auto& pile = *e->GetComponent<DropObjectMerge>();
