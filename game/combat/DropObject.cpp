@@ -148,6 +148,8 @@ engine::Sequence DropObject::MergeSequence(std::vector<engine::WeakRef<DropObjec
                                                                   Id_, GetTransform().Position(), Amount_)
                                                             : nullptr;
         pile = made ? made->GetComponent<DropObjectMerge>() : nullptr;
+        // Its amount is the pile's now: spent, though it lies here until the sequence ends.
+        if (pile) Spend();
     }
     for (auto it = setAside.begin(); pile && it != setAside.end(); ++it) {
         DropObject* other = it->Get();
@@ -174,12 +176,28 @@ void DropObject::RestoreColliders(const std::vector<engine::WeakRef<DropObject>>
 
 void DropObject::FlyIntoPile(DropObject& drop, DropObjectMerge& pile) {
     engine::WeakRef<DropObjectMerge> target(pile);
+    engine::WeakRef<DropObject> flying(drop);
     const int amount = drop.Amount_;
-    drop.PickUp(pile.GetEntity(), [target, amount](const std::string&) {
-        if (!target) return;
-        target->AddAmount(amount);
-        target->ShowRender();
+    drop.PickUp(pile.GetEntity(), [target, flying, amount](const std::string&) {
+        DropObjectMerge* into = target.Get();
+        if (into && !into->Picked() && into->GetEntity().ActiveInHierarchy()) {
+            into->AddAmount(amount);
+            into->ShowRender();
+            return;
+        }
+        // The pile was taken (or went back to its pool) while this flew in: the ingredients stay
+        // on the floor where it arrived, as a pile of their own.
+        DropObject* arrived = flying.Get();
+        if (arrived && ProductZoneController::Ins())
+            ProductZoneController::SpawnDropItemMerge(arrived->Id_, arrived->GetTransform().Position(),
+                                                      amount);
     });
+}
+
+void DropObject::Spend() {
+    picked = true;
+    allowMove = false;
+    SetColliderOn(false);
 }
 
 void DropObject::Hold() {

@@ -132,6 +132,9 @@ class DropObject : public engine::Behaviour {
     engine::Sequence MergeSequence(std::vector<engine::WeakRef<DropObject>> found);
     /// Flies `drop` into `pile`, whose amount grows by the drop's when it arrives.
     static void FlyIntoPile(DropObject& drop, DropObjectMerge& pile);
+    /// A drop whose amount has gone into a pile: handed over and out of reach, waiting only for
+    /// its gathering sequence to end before it goes back to its pool.
+    void Spend();
     /// Switches the colliders of landed drops back on.
     static void RestoreColliders(const std::vector<engine::WeakRef<DropObject>>& drops);
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -108,6 +109,52 @@ TEST_F(DropObjectTest, APileReusedFromItsPoolIsHandedOverAgain) {
     world.TickSeconds(DropObject::kPickUpTime + 0.05);
     EXPECT_EQ(handed, (std::vector<std::string>{"Ing_3_1"}));
     EXPECT_EQ(zone->PoolDropItemMerge().CountActive(), 0u) << "back in its pool, not switched off beside it";
+}
+
+TEST_F(DropObjectTest, AnIngredientGatheringIntoAPileOfItsOwnIsNeverOnTheFloorTwice) {
+    // With the chef full, an ingredient landing beside one of another line grows a pile of its
+    // own from its amount and looks the other over a frame later: in between it must not count
+    // both as a drop and as the pile.
+    const float land = Spawn("Ing_2", engine::Vec3::Zero()).duration + 0.3f;
+    Carry(0, 20);
+    world.TickSeconds(land);
+    Spawn("Ing_1", engine::Vec3::Zero());
+    int most = 0;
+    for (int frame = 0; frame < static_cast<int>(land * 70); ++frame) {
+        world.Tick();
+        int lying = 0;
+        for (DropObject* drop : world->FindAll<DropObject>())
+            if (!drop->Picked()) lying += drop->Amount();
+        most = std::max(most, lying);
+    }
+    EXPECT_EQ(most, 2);
+    ASSERT_EQ(Piles().size(), 1u);
+    EXPECT_EQ(Piles()[0]->DropId(), "Ing_1");
+}
+
+TEST_F(DropObjectTest, AnIngredientFlyingIntoAPileTakenMeanwhileStaysOnTheFloor) {
+    const float land = Spawn("Ing_1", engine::Vec3::Zero()).duration + 0.3f;
+    Carry(0, 20);
+    world.TickSeconds(land);
+    Spawn("Ing_1", engine::Vec3::Zero());
+    world.TickSeconds(land);
+    ASSERT_EQ(Piles().size(), 1u);
+    DropObjectMerge& pile = *Piles()[0];
+    ASSERT_EQ(pile.Amount(), 2);
+
+    // A third lands and flies in; the pile is taken before it gets there.
+    Spawn("Ing_1", engine::Vec3::Zero());
+    ASSERT_TRUE(world.TickUntil(
+        [&] {
+            return SingleDrops().size() == 1 && SingleDrops()[0]->Flying() && SingleDrops()[0]->AllowMove();
+        },
+        static_cast<int>(land * 70)));
+    ProductZoneController::DespawnDropItemMerge(&pile.GetEntity());
+    world.TickSeconds(DropObject::kPickUpTime + 0.1);
+    int lying = 0;
+    for (DropObject* drop : world->FindAll<DropObject>())
+        if (!drop->Picked()) lying += drop->Amount();
+    EXPECT_EQ(lying, 1) << "the third ingredient is not lost with the pile";
 }
 
 TEST_F(DropObjectTest, PileShowsItsAmountFromTwoOn) {
