@@ -35,6 +35,7 @@
 #include "game/core/LevelConfig.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PreferenceService.h"
+#include "game/diagnostics/InvariantChecker.h"
 #include "game/factory/BlenderController.h"
 #include "game/factory/BlenderUnlockZone.h"
 #include "game/factory/ChefController.h"
@@ -127,6 +128,7 @@ class PlaythroughTest : public ::testing::Test {
     }
     void Start(const std::string& savedRecord = {}) {
         session = std::make_unique<Session>(savedRecord);
+        checker = std::make_unique<InvariantChecker>(session->world.Get());
         session->bot.SetObserver([this] { Observe(); });
     }
     PlaythroughBot& Bot() { return session->bot; }
@@ -134,6 +136,8 @@ class PlaythroughTest : public ::testing::Test {
     /// Notes every tutorial step the level shows and every bundle the desk puts on the pile, and
     /// checks that the camera keeps the chef in the picture.
     void Observe() {
+        if (const std::string broken = checker->CheckEachSecond(); !broken.empty() && brokenSeen++ == 0)
+            ADD_FAILURE() << broken;
         ProductZoneController* zone = ProductZoneController::Ins();
         if (!zone) return;
         if (zone->TutorialController_ && PlayerData::OnTutorial() == 0) {
@@ -372,6 +376,9 @@ class PlaythroughTest : public ::testing::Test {
 
     engine::CapturingLogSink log;
     std::unique_ptr<Session> session;
+    /// The run's invariants, checked once a game second all the way through.
+    std::unique_ptr<InvariantChecker> checker;
+    int brokenSeen = 0;
     std::vector<int> steps;
     ChefController* chef = nullptr;
     TutorialController* tutorial = nullptr;
