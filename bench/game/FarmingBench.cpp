@@ -25,8 +25,10 @@
 #include "game/core/HubBuilder.h"
 #include "game/core/LevelUpgradeData.h"
 #include "game/core/PlayerData.h"
+#include "game/diagnostics/InvariantChecker.h"
 #include "game/factory/ChefController.h"
 #include "game/factory/FactoryRunState.h"
+#include "game/factory/ItemCensus.h"
 #include "game/factory/ProductZoneController.h"
 #include "game/guests/MapGraph.h"
 #include "game/scenes/GameplayLayout.h"
@@ -120,8 +122,14 @@ class FarmingLevel {
         world_.Tick(kFrame);
         world_.Service<engine::Input>().EndFrame();
         int& carried = objects_.Chef->CollectedIngredients()[1];
-        if (carried >= 15) carried = 0;
+        if (carried >= 15) {
+            // Gone into a machine, as far as the run's books go.
+            quill::ItemCensus::Consumed(quill::ItemKind::Ingredient, 1, carried);
+            carried = 0;
+        }
     }
+
+    engine::World& World() { return world_; }
 
     int Monsters() const {
         int n = 0;
@@ -175,8 +183,11 @@ class FarmingLevel {
             const engine::Vec3 at(ground.min.x + (ground.max.x - ground.min.x) * fx,
                                   ground.min.y + (ground.max.y - ground.min.y) * fy, 0);
             engine::Entity* entity = ProductZoneController::SpawnDropItem(zone.IngredientId(), at, 1, true);
-            if (DropObject* drop = entity ? entity->GetComponent<DropObject>() : nullptr)
+            if (DropObject* drop = entity ? entity->GetComponent<DropObject>() : nullptr) {
                 drop->Drop(at, engine::Vec3::Zero(), false, {});
+                // Dropped as a monster would: on the run's books.
+                quill::ItemCensus::Created(quill::ItemKind::Ingredient, zone.Id());
+            }
         }
     }
 
@@ -219,5 +230,21 @@ void BM_FarmingFrame(benchmark::State& state) {
     state.counters["in_farm"] = static_cast<double>(framesInFarm) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FarmingFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Iterations(2000)->UseRealTime();
+
+// One check of every run invariant (`quill --check` runs one per game second) on the busy floor.
+void BM_InvariantCheck(benchmark::State& state) {
+    FarmingLevel level(false);
+    const quill::InvariantChecker checker(level.World());
+    std::string broken;
+    for (auto _ : state) {
+        broken = checker.Check();
+        benchmark::DoNotOptimize(broken);
+    }
+    state.counters["holds"] = broken.empty() ? 1 : 0;
+    if (!broken.empty()) state.SetLabel(broken);
+    state.counters["entities"] = static_cast<double>(level.World().EntityCount());
+    state.counters["components"] = static_cast<double>(level.World().ComponentCount());
+}
+BENCHMARK(BM_InvariantCheck)->Unit(benchmark::kMicrosecond)->Iterations(500);
 
 }  // namespace
