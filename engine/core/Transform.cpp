@@ -18,8 +18,18 @@ Vec3 Divide(Vec3 a, Vec3 b) {
 }
 }  // namespace
 
+Transform::Pose Transform::WorldPose() const {
+    if (!parent_) return {localPosition_, localRotation_, localScale_};
+    // The same arithmetic, in the same order, as the parent's TransformPoint, Rotation and
+    // LossyScale, so the results are identical; each level is visited once rather than once per
+    // level below it.
+    const Pose up = parent_->WorldPose();
+    return {up.position + up.rotation.Rotate(Vec3::Scale(up.scale, localPosition_)),
+            up.rotation * localRotation_, Vec3::Scale(up.scale, localScale_)};
+}
+
 Vec3 Transform::Position() const {
-    return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+    return parent_ ? WorldPose().position : localPosition_;
 }
 
 void Transform::SetPosition(Vec3 position) {
@@ -39,11 +49,13 @@ Vec3 Transform::LossyScale() const {
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const {
-    return Position() + Rotation().Rotate(Vec3::Scale(LossyScale(), local));
+    const Pose pose = WorldPose();
+    return pose.position + pose.rotation.Rotate(Vec3::Scale(pose.scale, local));
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-    return Divide(Rotation().Inverse().Rotate(world - Position()), LossyScale());
+    const Pose pose = WorldPose();
+    return Divide(pose.rotation.Inverse().Rotate(world - pose.position), pose.scale);
 }
 
 bool Transform::IsChildOf(const Transform& ancestor) const {

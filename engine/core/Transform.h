@@ -12,7 +12,7 @@ class Entity;
 /// Position, rotation and scale of an entity, relative to its parent, and the ordered list of its
 /// children. Part of its entity (never separate); parents and children are entities of one world.
 class Transform {
-public:
+  public:
     explicit Transform(Entity& entity) : entity_(entity) {}
     Transform(const Transform&) = delete;
     Transform& operator=(const Transform&) = delete;
@@ -27,6 +27,14 @@ public:
     void SetLocalScale(Vec3 scale) { localScale_ = scale; }
 
     /// World-space position, rotation and (approximate, as with any non-uniform parent) scale.
+    struct Pose {
+        Vec3 position;
+        Quat rotation;
+        Vec3 scale;
+    };
+    /// All three at once, in one walk up the parents: what Position, Rotation and LossyScale
+    /// each give, for the price of one of them (a drawn sprite needs all three every frame).
+    Pose WorldPose() const;
     Vec3 Position() const;
     void SetPosition(Vec3 position);
     Quat Rotation() const;
@@ -52,7 +60,7 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-private:
+  private:
     friend class Entity;
     friend class World;
 

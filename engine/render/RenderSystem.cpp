@@ -20,7 +20,9 @@ RenderSystem::~RenderSystem() {
     for (Renderer* r : renderers_) r->slot_ = -1;
 }
 
-const SpriteAtlas& RenderSystem::Atlas() const { return atlas_ ? *atlas_ : SpriteAtlas::Default(); }
+const SpriteAtlas& RenderSystem::Atlas() const {
+    return atlas_ ? *atlas_ : SpriteAtlas::Default();
+}
 
 int RenderSystem::AddOverlay(Overlay overlay) {
     overlays_.emplace_back(nextOverlay_, std::move(overlay));
@@ -28,8 +30,9 @@ int RenderSystem::AddOverlay(Overlay overlay) {
 }
 
 void RenderSystem::RemoveOverlay(int id) {
-    overlays_.erase(std::remove_if(overlays_.begin(), overlays_.end(), [id](const auto& o) { return o.first == id; }),
-                    overlays_.end());
+    overlays_.erase(
+        std::remove_if(overlays_.begin(), overlays_.end(), [id](const auto& o) { return o.first == id; }),
+        overlays_.end());
 }
 
 void RenderSystem::Add(Renderer& renderer) {
@@ -56,11 +59,20 @@ void RenderSystem::RemoveCamera(Camera2D& camera) {
     cameras_.erase(std::remove(cameras_.begin(), cameras_.end(), &camera), cameras_.end());
 }
 
-void RenderSystem::AddGroup(SortingGroup& group) { groups_[&group.GetEntity()] = &group; }
+void RenderSystem::AddGroup(SortingGroup& group) {
+    groups_[&group.GetEntity()] = &group;
+}
 
 void RenderSystem::RemoveGroup(SortingGroup& group) {
     auto found = groups_.find(&group.GetEntity());
     if (found != groups_.end() && found->second == &group) groups_.erase(found);
+}
+
+RenderSystem::Level RenderSystem::Level::Of(int layer, int order, uint64_t creation) {
+    // Flipping the sign bit maps the ints onto unsigned values in the same order.
+    const uint64_t l = static_cast<uint32_t>(layer) ^ 0x80000000u;
+    const uint64_t o = static_cast<uint32_t>(order) ^ 0x80000000u;
+    return {(l << 32) | o, creation};
 }
 
 bool RenderSystem::SortKey::operator<(const SortKey& other) const {
@@ -76,7 +88,8 @@ RenderSystem::SortKey RenderSystem::KeyOf(Renderer& renderer) const {
     std::array<const SortingGroup*, 8> chain{};
     int found = 0;
     if (!groups_.empty()) {
-        for (Entity* e = &renderer.GetEntity(); e && found < static_cast<int>(chain.size()); e = e->Parent()) {
+        for (Entity* e = &renderer.GetEntity(); e && found < static_cast<int>(chain.size());
+             e = e->Parent()) {
             auto it = groups_.find(e);
             if (it != groups_.end()) chain[found++] = it->second;
         }
@@ -85,9 +98,10 @@ RenderSystem::SortKey RenderSystem::KeyOf(Renderer& renderer) const {
     const int groupLevels = std::min(found, static_cast<int>(key.levels.size()) - 1);
     for (int i = 0; i < groupLevels; ++i) {
         const SortingGroup* g = chain[found - 1 - i];
-        key.levels[i] = {g->SortingLayer(), g->SortingOrder(), g->CreationIndex()};
+        key.levels[i] = Level::Of(g->SortingLayer(), g->SortingOrder(), g->CreationIndex());
     }
-    key.levels[groupLevels] = {renderer.SortingLayer(), renderer.SortingOrder(), renderer.CreationIndex()};
+    key.levels[groupLevels] =
+        Level::Of(renderer.SortingLayer(), renderer.SortingOrder(), renderer.CreationIndex());
     key.depth = groupLevels + 1;
     return key;
 }

@@ -24,7 +24,7 @@ class World;
 /// renderer on an active entity in sorting order (layer, then order, then creation; sorting
 /// groups as units), then the overlays (the user interface), and ends the frame.
 class RenderSystem : public WorldSystem {
-public:
+  public:
     /// Draws above the world, in screen pixels; called in the order added.
     using Overlay = std::function<void(RenderDevice&)>;
 
@@ -65,12 +65,17 @@ public:
     void AddGroup(SortingGroup& group);
     void RemoveGroup(SortingGroup& group);
 
-private:
+  private:
+    /// One sorting level, (layer, order, creation) packed so that two integer comparisons
+    /// order it: the sort compares keys tens of thousands of times a frame.
     struct Level {
-        int layer;
-        int order;
-        uint64_t creation;
-        auto operator<=>(const Level&) const = default;
+        uint64_t layerOrder = 0;  ///< layer, then order, each biased from signed to unsigned
+        uint64_t creation = 0;
+        static Level Of(int layer, int order, uint64_t creation);
+        bool operator==(const Level&) const = default;
+        bool operator<(const Level& other) const {
+            return layerOrder != other.layerOrder ? layerOrder < other.layerOrder : creation < other.creation;
+        }
     };
     /// Sorting levels from the outermost group down to the renderer itself.
     struct SortKey {
