@@ -6,10 +6,16 @@
 
 namespace engine {
 
-Vec2 Camera2D::Position() const { return GetTransform().Position().xy(); }
+Vec2 Camera2D::Position() const {
+    return GetTransform().Position().xy();
+}
 
 Vec2 Camera2D::WorldToScreen(Vec2 world) const {
-    const Vec2 d = (world - Position()) * PixelsPerUnit();
+    return WorldToScreen(world, Position());
+}
+
+Vec2 Camera2D::WorldToScreen(Vec2 world, Vec2 cameraPosition) const {
+    const Vec2 d = (world - cameraPosition) * PixelsPerUnit();
     return {screenSize_.x / 2 + d.x, screenSize_.y / 2 - d.y};
 }
 
@@ -25,8 +31,12 @@ Rect Camera2D::ViewRect() const {
     return {p.x - halfWidth, p.y - halfHeight, halfWidth * 2, halfHeight * 2};
 }
 
-void Camera2D::OnEnable() { GetWorld().Service<RenderSystem>().AddCamera(*this); }
+void Camera2D::OnEnable() {
+    GetWorld().Service<RenderSystem>().AddCamera(*this);
+}
 
-void Camera2D::OnDisable() { GetWorld().Service<RenderSystem>().RemoveCamera(*this); }
+void Camera2D::OnDisable() {
+    GetWorld().Service<RenderSystem>().RemoveCamera(*this);
+}
 
 }  // namespace engine

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "engine/core/Color.h"
+#include "engine/core/Component.h"
 #include "engine/core/Rect.h"
 #include "engine/core/Vec2.h"
-#include "engine/core/Component.h"
 
 namespace engine {
 
@@ -11,7 +11,7 @@ namespace engine {
 /// ignored). World y points up, screen y down. The render system draws through the first
 /// enabled camera and tells it the device's size each frame.
 class Camera2D : public Component {
-public:
+  public:
     /// Half the view height in world units (default 5).
     float OrthographicSize() const { return orthographicSize_; }
     void SetOrthographicSize(float size) { orthographicSize_ = size > 1e-4f ? size : 1e-4f; }
@@ -27,6 +27,8 @@ public:
     /// Screen pixels per world unit.
     float PixelsPerUnit() const { return screenSize_.y / (2 * orthographicSize_); }
     Vec2 WorldToScreen(Vec2 world) const;
+    /// The same, with the camera's world position already known (`Position()`).
+    Vec2 WorldToScreen(Vec2 world, Vec2 cameraPosition) const;
     Vec2 ScreenToWorld(Vec2 screen) const;
     /// The world rectangle the camera sees.
     Rect ViewRect() const;
@@ -34,7 +36,7 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-private:
+  private:
     float orthographicSize_ = 5;
     Vec2 screenSize_{1280, 720};
     Color background_ = Color::FromBytes(0x7E, 0xC8, 0x5A);

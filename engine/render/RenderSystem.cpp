@@ -106,10 +106,36 @@ RenderSystem::SortKey RenderSystem::KeyOf(Renderer& renderer) const {
     return key;
 }
 
+namespace {
+/// Insertion sort that gives up after `maxMoves` element moves (false; `items` is then a
+/// permutation of what it was, partly sorted). Cheap for a list that was sorted last frame and in
+/// which only a few keys have changed since.
+template <typename T, typename Less>
+bool SortNearlySorted(std::vector<T>& items, size_t maxMoves, Less less) {
+    size_t moves = 0;
+    for (size_t i = 1; i < items.size(); ++i) {
+        if (!less(items[i], items[i - 1])) continue;
+        T item = std::move(items[i]);
+        size_t j = i;
+        do {
+            items[j] = std::move(items[j - 1]);
+            --j;
+            ++moves;
+        } while (j > 0 && less(item, items[j - 1]));
+        items[j] = std::move(item);
+        if (moves > maxMoves) return false;
+    }
+    return true;
+}
+}  // namespace
+
 void RenderSystem::Sort(std::vector<Sorted>& out) const {
     out.clear();
     for (Renderer* r : renderers_) out.push_back({KeyOf(*r), r});
-    std::sort(out.begin(), out.end(), [](const Sorted& a, const Sorted& b) { return a.key < b.key; });
+    // Every key ends with a creation index that no other renderer or group shares, so the order
+    // is total and both sorts give the same result; the list is usually last frame's order.
+    const auto less = [](const Sorted& a, const Sorted& b) { return a.key < b.key; };
+    if (!SortNearlySorted(out, out.size() * 4, less)) std::sort(out.begin(), out.end(), less);
 }
 
 std::vector<Renderer*> RenderSystem::SortedRenderers() const {
@@ -132,8 +158,13 @@ void RenderSystem::DrawFrame() {
     if (camera) {
         camera->SetScreenSize(device.OutputSize());
         const SpriteAtlas& atlas = Atlas();
-        const RenderContext context{device, *camera, atlas, atlas.Texture(device)};
+        const RenderContext context{device, *camera, atlas, atlas.Texture(device), camera->Position()};
         Sort(scratch_);
+        // The list keeps this frame's order, so that next frame's sort starts nearly done.
+        for (size_t i = 0; i < scratch_.size(); ++i) {
+            renderers_[i] = scratch_[i].renderer;
+            renderers_[i]->slot_ = static_cast<int>(i);
+        }
         for (const Sorted& s : scratch_) s.renderer->Draw(context);
     }
     // A snapshot, so that an overlay may remove itself or add another while it draws.

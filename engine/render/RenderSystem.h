@@ -94,6 +94,7 @@ class RenderSystem : public WorldSystem {
     World& world_;
     RenderDevice* device_ = nullptr;
     const SpriteAtlas* atlas_ = nullptr;
+    /// The registered renderers, in the order of the last frame drawn (then added ones).
     std::vector<Renderer*> renderers_;
     std::vector<Camera2D*> cameras_;
     std::unordered_map<const Entity*, SortingGroup*> groups_;

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/Vec2.h"
 
 namespace engine {
 
@@ -17,6 +18,9 @@ struct RenderContext {
     const SpriteAtlas& atlas;
     /// The atlas texture on `device`.
     uint32_t atlasTexture;
+    /// The camera's world position for this frame, read once (its transform may sit under a
+    /// rig): pass it to `Camera2D::WorldToScreen` rather than have every sprite walk it again.
+    Vec2 cameraPosition;
 };
 
 /// Base of the components the render system draws (sprites, world-space text). While enabled on
@@ -24,7 +28,7 @@ struct RenderContext {
 /// then sorting order, then creation order, all ascending (later draws on top); a SortingGroup
 /// on an ancestor sorts its renderers as one unit.
 class Renderer : public Component {
-public:
+  public:
     Renderer();
     ~Renderer() override;
 
@@ -45,7 +49,7 @@ public:
     /// The next creation index (renderers and sorting groups share one sequence).
     static uint64_t NextCreationIndex();
 
-private:
+  private:
     friend class RenderSystem;
 
     int sortingLayer_ = 0;

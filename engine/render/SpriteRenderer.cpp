@@ -44,7 +44,7 @@ std::optional<SpriteDraw> SpriteRenderer::MakeDraw(const RenderContext& context)
     const float pivotX = draw.flipX ? 1 - sprite.pivot.x : sprite.pivot.x;
     const float pivotY = draw.flipY ? sprite.pivot.y : 1 - sprite.pivot.y;  // from the top, screen y down
     draw.pivot = {pivotX * px.x, pivotY * px.y};
-    const Vec2 anchor = context.camera.WorldToScreen(pose.position.xy());
+    const Vec2 anchor = context.camera.WorldToScreen(pose.position.xy(), context.cameraPosition);
     draw.dest = {anchor.x - draw.pivot.x, anchor.y - draw.pivot.y, px.x, px.y};
     // World rotation is counter-clockwise with y up; on screen that is clockwise-negative.
     draw.rotation = -pose.rotation.ZDegrees();
