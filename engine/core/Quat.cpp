@@ -30,18 +30,8 @@ Quat Quat::AngleAxis(float degrees, Vec3 axis) {
 }
 
 Quat Quat::Euler(Vec3 degrees) {
-    return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) * AngleAxis(degrees.z, {0, 0, 1});
-}
-
-Quat Quat::operator*(Quat o) const {
-    return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
-            w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
-}
-
-Vec3 Quat::Rotate(Vec3 v) const {
-    const Vec3 u{x, y, z};
-    const Vec3 t = Vec3::Cross(u, v) * 2.0f;
-    return v + t * w + Vec3::Cross(u, t);
+    return AngleAxis(degrees.y, {0, 1, 0}) * AngleAxis(degrees.x, {1, 0, 0}) *
+           AngleAxis(degrees.z, {0, 0, 1});
 }
 
 Quat Quat::Normalized() const {
@@ -62,7 +52,8 @@ Quat Quat::Slerp(Quat a, Quat b, float t) {
         d = -d;
     }
     if (d > 0.9995f) {
-        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t, a.w + (b.w - a.w) * t}
+        return Quat{a.x + (b.x - a.x) * t, a.y + (b.y - a.y) * t, a.z + (b.z - a.z) * t,
+                    a.w + (b.w - a.w) * t}
             .Normalized();
     }
     const float theta = std::acos(d);
@@ -122,6 +113,9 @@ Vec3 Quat::EulerAngles() const {
 }
 
 float Quat::ZDegrees() const {
+    // No turn at all, as with nearly every sprite drawn: Rotate would give (1, +0, 0) exactly and
+    // atan2 of that is +0, so the answer is known without the trigonometry.
+    if (x == 0 && y == 0 && z == 0 && std::isfinite(w)) return 0.0f;
     const Vec3 right = Rotate({1, 0, 0});
     return std::atan2(right.y, right.x) * kRadToDeg;
 }

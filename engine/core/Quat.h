@@ -27,9 +27,17 @@ struct Quat {
     static float Angle(Quat a, Quat b);
     static Quat Slerp(Quat a, Quat b, float t);
 
-    /// `a * b` rotates by `b` first, then by `a`.
-    Quat operator*(Quat o) const;
-    Vec3 Rotate(Vec3 v) const;
+    /// `a * b` rotates by `b` first, then by `a`. (Defined here, as Rotate is, so that the
+    /// transform walks every drawn sprite makes each frame inline them.)
+    Quat operator*(Quat o) const {
+        return {w * o.x + x * o.w + y * o.z - z * o.y, w * o.y - x * o.z + y * o.w + z * o.x,
+                w * o.z + x * o.y - y * o.x + z * o.w, w * o.w - x * o.x - y * o.y - z * o.z};
+    }
+    Vec3 Rotate(Vec3 v) const {
+        const Vec3 u{x, y, z};
+        const Vec3 t = Vec3::Cross(u, v) * 2.0f;
+        return v + t * w + Vec3::Cross(u, t);
+    }
     Quat Inverse() const { return {-x, -y, -z, w}; }
     Quat Normalized() const;
     /// Euler angles in degrees, each in [0, 360).
