@@ -61,11 +61,32 @@ void RenderSystem::RemoveCamera(Camera2D& camera) {
 
 void RenderSystem::AddGroup(SortingGroup& group) {
     groups_[&group.GetEntity()] = &group;
+    const size_t bit = FilterBit(&group.GetEntity());
+    groupFilter_[bit / 64] |= uint64_t{1} << (bit % 64);
 }
 
 void RenderSystem::RemoveGroup(SortingGroup& group) {
     auto found = groups_.find(&group.GetEntity());
     if (found != groups_.end() && found->second == &group) groups_.erase(found);
+    RebuildGroupFilter();
+}
+
+size_t RenderSystem::FilterBit(const Entity* entity) {
+    const auto p = reinterpret_cast<uintptr_t>(entity);
+    return static_cast<size_t>((p >> 4) ^ (p >> 12)) % 256;
+}
+
+bool RenderSystem::MayCarryGroup(const Entity* entity) const {
+    const size_t bit = FilterBit(entity);
+    return ((groupFilter_[bit / 64] >> (bit % 64)) & 1) != 0;
+}
+
+void RenderSystem::RebuildGroupFilter() {
+    groupFilter_ = {};
+    for (const auto& [entity, group] : groups_) {
+        const size_t bit = FilterBit(entity);
+        groupFilter_[bit / 64] |= uint64_t{1} << (bit % 64);
+    }
 }
 
 RenderSystem::Level RenderSystem::Level::Of(int layer, int order, uint64_t creation) {
@@ -90,6 +111,7 @@ RenderSystem::SortKey RenderSystem::KeyOf(Renderer& renderer) const {
     if (!groups_.empty()) {
         for (Entity* e = &renderer.GetEntity(); e && found < static_cast<int>(chain.size());
              e = e->Parent()) {
+            if (!MayCarryGroup(e)) continue;
             auto it = groups_.find(e);
             if (it != groups_.end()) chain[found++] = it->second;
         }

@@ -89,6 +89,11 @@ class RenderSystem : public WorldSystem {
     };
 
     SortKey KeyOf(Renderer& renderer) const;
+    /// A filter on the entities that carry a sorting group: false means surely none, so that the
+    /// walk up every renderer's parents each frame rarely has to look an entity up in `groups_`.
+    static size_t FilterBit(const Entity* entity);
+    bool MayCarryGroup(const Entity* entity) const;
+    void RebuildGroupFilter();
     void Sort(std::vector<Sorted>& out) const;
 
     World& world_;
@@ -98,6 +103,7 @@ class RenderSystem : public WorldSystem {
     std::vector<Renderer*> renderers_;
     std::vector<Camera2D*> cameras_;
     std::unordered_map<const Entity*, SortingGroup*> groups_;
+    std::array<uint64_t, 4> groupFilter_{};  ///< one bit per FilterBit of an entity in groups_
     std::vector<std::pair<int, Overlay>> overlays_;
     int nextOverlay_ = 1;
     std::string screenshotPath_;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,7 +23,7 @@ namespace {
 /// A headless world with a camera at the origin looking at a 100 x 100 pixel screen, 10 pixels
 /// per world unit.
 class RenderSystemTest : public ::testing::Test {
-protected:
+  protected:
     RenderSystemTest() : device_({100, 100}) {
         system().SetDevice(&device_);
         Entity& cameraEntity = world_->CreateEntity("Camera");
@@ -31,7 +33,8 @@ protected:
 
     RenderSystem& system() { return world_->Service<RenderSystem>(); }
 
-    SpriteRenderer& AddSprite(const std::string& name, int layer = 0, int order = 0, Entity* parent = nullptr) {
+    SpriteRenderer& AddSprite(const std::string& name, int layer = 0, int order = 0,
+                              Entity* parent = nullptr) {
         Entity& e = parent ? parent->CreateChild(name) : world_->CreateEntity(name);
         auto& sprite = e.AddComponent<SpriteRenderer>("White_Square");
         sprite.SetSortingLayer(layer);
@@ -80,6 +83,74 @@ TEST_F(RenderSystemTest, SortingGroupSortsItsChildrenAsOneUnit) {
     AddSprite("inner_top", 0, 99, &inner);
     AddSprite("inner_low", 0, -99, &inner);
     EXPECT_EQ(Order(), (Names{"behind", "held", "body", "inner_low", "inner_top", "hat", "front"}));
+}
+
+TEST_F(RenderSystemTest, DrawOrderFollowsOrdersChangedBetweenFramesAndRenderersComingAndGoing) {
+    // Each frame starts its sort from the last frame's order: a few changes, many changes, new
+    // and removed renderers must all still draw in (order, creation) order. A sprite is told
+    // apart on the device by its colour's red byte.
+    struct Item {
+        SpriteRenderer* sprite;
+        int id;
+    };
+    std::vector<Item> items;
+    int nextId = 0;
+    auto add = [&](int order) {
+        SpriteRenderer& s = AddSprite("s" + std::to_string(nextId), 0, order);
+        s.SetColor(Color::FromBytes(static_cast<uint8_t>(nextId), 0, 0));
+        items.push_back({&s, nextId++});
+    };
+    auto expectDrawnInOrder = [&](const char* when) {
+        std::vector<Item> expected = items;  // creation order
+        std::stable_sort(expected.begin(), expected.end(), [](const Item& a, const Item& b) {
+            return a.sprite->SortingOrder() < b.sprite->SortingOrder();
+        });
+        world_.Tick();
+        std::vector<int> drawn;
+        for (const SpriteDraw& d : device_.Sprites())
+            drawn.push_back(static_cast<int>(d.color.r * 255 + 0.5f));
+        std::vector<int> want;
+        for (const Item& i : expected) want.push_back(i.id);
+        EXPECT_EQ(drawn, want) << when;
+    };
+    for (int i = 0; i < 40; ++i) add((i * 17) % 11);
+    expectDrawnInOrder("first frame");
+    for (Item& i : items) i.sprite->SetSortingOrder(-i.sprite->SortingOrder());
+    expectDrawnInOrder("every order reversed");
+    items[3].sprite->SetSortingOrder(50);
+    items[30].sprite->SetSortingOrder(-50);
+    items[12].sprite->SetSortingOrder(items[13].sprite->SortingOrder());
+    expectDrawnInOrder("three orders changed");
+    world_->Destroy(items[7].sprite->GetEntity());
+    world_->Destroy(items[0].sprite->GetEntity());
+    items.erase(items.begin() + 7);
+    items.erase(items.begin());
+    add(-100);
+    add(0);
+    add(100);
+    expectDrawnInOrder("two gone, three new");
+    expectDrawnInOrder("nothing changed");
+}
+
+TEST_F(RenderSystemTest, GroupsStillSortAsUnitsWhenOtherGroupsGo) {
+    std::vector<Entity*> guests;
+    for (int i = 0; i < 20; ++i) {
+        Entity& guest = world_->CreateEntity("guest" + std::to_string(i));
+        guest.AddComponent<SortingGroup>().SetSortingOrder(20 - i);
+        AddSprite("body" + std::to_string(i), 0, 100 - i, &guest);
+        guests.push_back(&guest);
+    }
+    AddSprite("loose", 0, 10);
+    for (int i = 0; i < 20; i += 2) world_->Destroy(*guests[static_cast<size_t>(i)]);
+    world_.Tick();
+    // The bodies' own orders (81 to 99) would put them all after "loose" (10); their groups'
+    // orders (1 to 19) put half before it.
+    Names expected;
+    for (int i = 19; i >= 1; i -= 2) {
+        if (i == 9) expected.push_back("loose");
+        expected.push_back("body" + std::to_string(i));
+    }
+    EXPECT_EQ(Order(), expected);
 }
 
 TEST_F(RenderSystemTest, OnlyEnabledRenderersOnActiveEntitiesDraw) {
