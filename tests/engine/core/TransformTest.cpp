@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/Quat.h"
 #include "engine/core/World.h"
 #include "tests/support/TestWorld.h"
 
@@ -25,6 +26,36 @@ TEST(Transform, WorldPositionThroughParents) {
     child.GetTransform().SetPosition({10, 4, 0});
     ExpectNear(child.GetTransform().LocalPosition(), {2, 0, 0});
     EXPECT_NEAR(child.GetTransform().Rotation().ZDegrees(), 90, 1e-3f);
+}
+
+TEST(Transform, WorldPoseIsPositionRotationAndScaleToTheBit) {
+    // Drawing reads all three from WorldPose; game code reads them one by one. They must agree
+    // exactly, or a sprite would be drawn a hair off where the game thinks it is.
+    quill::test::TestWorld world;
+    Entity& root = world->CreateEntity("root");
+    root.GetTransform().SetPosition({3.3f, -1.7f, 0});
+    root.GetTransform().SetLocalRotation(Quat::FromZ(37));
+    root.GetTransform().SetLocalScale({1.5f, -0.75f, 1});
+    Entity& middle = root.CreateChild("middle");
+    middle.GetTransform().SetLocalPosition({0.4f, 2.9f, 0.1f});
+    middle.GetTransform().SetLocalRotation(Quat::FromZ(-113));
+    middle.GetTransform().SetLocalScale({0.3f, 1.1f, 1});
+    Entity& leaf = middle.CreateChild("leaf");
+    leaf.GetTransform().SetLocalPosition({-5.1f, 0.7f, 0});
+    leaf.GetTransform().SetLocalRotation(Quat::FromZ(12));
+    for (const Entity* e : {&root, &middle, &leaf}) {
+        const Transform& t = e->GetTransform();
+        const Transform::Pose pose = t.WorldPose();
+        EXPECT_EQ(pose.position, t.Position()) << e->Name();
+        EXPECT_EQ(pose.rotation, t.Rotation()) << e->Name();
+        EXPECT_EQ(pose.scale, t.LossyScale()) << e->Name();
+    }
+    // A child's position is its parent's point: parent position plus the local position scaled
+    // and turned by the parent (read here through the parent's separate accessors).
+    const Transform& up = middle.GetTransform();
+    EXPECT_EQ(leaf.GetTransform().Position(),
+              up.Position() +
+                  up.Rotation().Rotate(Vec3::Scale(up.LossyScale(), leaf.GetTransform().LocalPosition())));
 }
 
 TEST(Transform, SetParentKeepsWorldPositionOrLocal) {
