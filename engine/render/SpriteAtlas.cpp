@@ -5,6 +5,7 @@
 #include <numeric>
 #include <set>
 #include <string>
+#include <unordered_map>
 
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
@@ -143,10 +144,15 @@ const std::vector<std::string_view>& SpriteAtlas::Names() {
 }
 
 int SpriteAtlas::IdOf(std::string_view name) {
-    for (int i = 0; i < kSpriteCount; ++i) {
-        if (kSprites[i].name == name) return i;
-    }
-    return -1;
+    // The interface names its sprites by text every frame: an index, built once, in place of a
+    // walk over every name. The first of two equal names keeps it, as the walk did.
+    static const std::unordered_map<std::string_view, int> index = [] {
+        std::unordered_map<std::string_view, int> byName;
+        for (int i = 0; i < kSpriteCount; ++i) byName.emplace(kSprites[i].name, i);
+        return byName;
+    }();
+    const auto found = index.find(name);
+    return found == index.end() ? -1 : found->second;
 }
 
 const SpriteAtlas& SpriteAtlas::Default() {
