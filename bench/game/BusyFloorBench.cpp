@@ -7,7 +7,6 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
-#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -81,11 +80,14 @@ class CountingSink : public engine::LogSink {
     std::abort();
 }
 
+/// The saved record's text, as the game stores it (the file's last line break left out).
 std::string ReadRecord() {
     const std::string path = std::string(QUILL_BENCH_GAME_DIR) + "/late_game_record.json";
     std::ifstream in(path, std::ios::binary);
     if (!in) Fail("cannot read " + path);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r')) text.pop_back();
+    return text;
 }
 
 engine::Vec2 At(const engine::Component& c) {
@@ -218,13 +220,15 @@ class BusyFloor {
         quill::game::ResetFactoryRunState();
         engine::Random::Shared().Seed(11);
         engine::Log::SetSink(&sink_);
-        world_.Service<quill::PreferenceService>().Prefs().SetString(quill::Constant::Pre_PlayerData,
-                                                                     ReadRecord());
+        const std::string record = ReadRecord();
+        world_.Service<quill::PreferenceService>().Prefs().SetString(quill::Constant::Pre_PlayerData, record);
         quill::CoreContent content;
         if (!quill::CoreContent::Load(quill::ContentDir(), content))
             Fail("the core content could not be loaded");
         quill::HubBuilder::Build(world_, std::move(content));
-        if (quill::PlayerData::LevelStar() != 3 || quill::PlayerData::OnTutorial() != 1)
+        // The file is the game's own writing of the record: one that was repaired, padded or
+        // replaced on loading would be written back differently.
+        if (quill::PlayerData::SerializePlayerData() != record)
             Fail("the saved record was not played as stored");
         quill::GameplayLayout layout;
         quill::MapGraph graph;
