@@ -41,19 +41,55 @@ const Entry kSprites[] = {
     {"Guest_Influencer", {100, 140}, kFeet, art::GuestInfluencer},
     {"Guest_Magican", {100, 170}, kFeet, art::GuestMagican},
     // Monsters, three kinds with golden and merchant variants.
-    {"Monster_Jelly", {120, 110}, kFeet, [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::Jelly, MonsterVariant::Normal); }},
-    {"Monster_Jelly_Golden", {120, 110}, kFeet, [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::Jelly, MonsterVariant::Golden); }},
-    {"Monster_Jelly_Merchant", {120, 140}, kFeet, [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::Jelly, MonsterVariant::Merchant); }},
-    {"Monster_Caramel", {120, 110}, kFeet, [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::Caramel, MonsterVariant::Normal); }},
-    {"Monster_Caramel_Golden", {120, 110}, kFeet, [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::Caramel, MonsterVariant::Golden); }},
-    {"Monster_Caramel_Merchant", {120, 130}, kFeet, [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::Caramel, MonsterVariant::Merchant); }},
-    {"Monster_IceCream", {120, 120}, kFeet, [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::IceCream, MonsterVariant::Normal); }},
-    {"Monster_IceCream_Golden", {120, 120}, kFeet, [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::IceCream, MonsterVariant::Golden); }},
-    {"Monster_IceCream_Merchant", {120, 140}, kFeet, [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::IceCream, MonsterVariant::Merchant); }},
+    {"Monster_Jelly",
+     {120, 110},
+     kFeet,
+     [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::Jelly, MonsterVariant::Normal); }},
+    {"Monster_Jelly_Golden",
+     {120, 110},
+     kFeet,
+     [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::Jelly, MonsterVariant::Golden); }},
+    {"Monster_Jelly_Merchant",
+     {120, 140},
+     kFeet,
+     [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::Jelly, MonsterVariant::Merchant); }},
+    {"Monster_Caramel",
+     {120, 110},
+     kFeet,
+     [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::Caramel, MonsterVariant::Normal); }},
+    {"Monster_Caramel_Golden",
+     {120, 110},
+     kFeet,
+     [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::Caramel, MonsterVariant::Golden); }},
+    {"Monster_Caramel_Merchant",
+     {120, 130},
+     kFeet,
+     [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::Caramel, MonsterVariant::Merchant); }},
+    {"Monster_IceCream",
+     {120, 120},
+     kFeet,
+     [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::IceCream, MonsterVariant::Normal); }},
+    {"Monster_IceCream_Golden",
+     {120, 120},
+     kFeet,
+     [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::IceCream, MonsterVariant::Golden); }},
+    {"Monster_IceCream_Merchant",
+     {120, 140},
+     kFeet,
+     [](Canvas& c, Vec2 s) { art::Monster(c, s, MonsterKind::IceCream, MonsterVariant::Merchant); }},
     // Monster eyes by mood, laid over the monsters' own; the pivot is the pair's centre.
-    {"MonsterEyes_Idle", {64, 40}, {0.5f, 0.4f}, [](Canvas& c, Vec2 s) { art::MonsterEyes(c, s, art::MonsterMood::Idle); }},
-    {"MonsterEyes_Neutral", {64, 40}, {0.5f, 0.4f}, [](Canvas& c, Vec2 s) { art::MonsterEyes(c, s, art::MonsterMood::Neutral); }},
-    {"MonsterEyes_Stress", {64, 40}, {0.5f, 0.4f}, [](Canvas& c, Vec2 s) { art::MonsterEyes(c, s, art::MonsterMood::Stress); }},
+    {"MonsterEyes_Idle",
+     {64, 40},
+     {0.5f, 0.4f},
+     [](Canvas& c, Vec2 s) { art::MonsterEyes(c, s, art::MonsterMood::Idle); }},
+    {"MonsterEyes_Neutral",
+     {64, 40},
+     {0.5f, 0.4f},
+     [](Canvas& c, Vec2 s) { art::MonsterEyes(c, s, art::MonsterMood::Neutral); }},
+    {"MonsterEyes_Stress",
+     {64, 40},
+     {0.5f, 0.4f},
+     [](Canvas& c, Vec2 s) { art::MonsterEyes(c, s, art::MonsterMood::Stress); }},
     // Machines and furniture.
     {"Blender_1", {130, 170}, {0.5f, 0.05f}, [](Canvas& c, Vec2 s) { art::Blender(c, s, Line::Jelly); }},
     {"Blender_2", {130, 170}, {0.5f, 0.05f}, [](Canvas& c, Vec2 s) { art::Blender(c, s, Line::Caramel); }},
@@ -73,9 +109,18 @@ const Entry kSprites[] = {
     {"Diamond", {64, 60}, kCenter, art::Diamond},
     {"Drop_Money", {60, 60}, kCenter, art::Coin},
     {"Drop_Diamond", {70, 70}, kCenter, art::DiamondDrop},
-    {"Pile_Ingredient_1", {110, 80}, {0.5f, 0.15f}, [](Canvas& c, Vec2 s) { art::IngredientPile(c, s, Line::Jelly); }},
-    {"Pile_Ingredient_2", {110, 80}, {0.5f, 0.15f}, [](Canvas& c, Vec2 s) { art::IngredientPile(c, s, Line::Caramel); }},
-    {"Pile_Ingredient_3", {110, 80}, {0.5f, 0.15f}, [](Canvas& c, Vec2 s) { art::IngredientPile(c, s, Line::IceCream); }},
+    {"Pile_Ingredient_1",
+     {110, 80},
+     {0.5f, 0.15f},
+     [](Canvas& c, Vec2 s) { art::IngredientPile(c, s, Line::Jelly); }},
+    {"Pile_Ingredient_2",
+     {110, 80},
+     {0.5f, 0.15f},
+     [](Canvas& c, Vec2 s) { art::IngredientPile(c, s, Line::Caramel); }},
+    {"Pile_Ingredient_3",
+     {110, 80},
+     {0.5f, 0.15f},
+     [](Canvas& c, Vec2 s) { art::IngredientPile(c, s, Line::IceCream); }},
     {"Sword", {40, 110}, {0.5f, 0.12f}, art::Sword},
     // Scenery: trees by remaining hit points (0 = felled), fences, pads, ground tiles.
     {"Tree_0", {110, 70}, {0.5f, 0.15f}, [](Canvas& c, Vec2 s) { art::Tree(c, s, 0); }},
@@ -160,7 +205,9 @@ const SpriteAtlas& SpriteAtlas::Default() {
     return atlas;
 }
 
-SpriteAtlas::SpriteAtlas(float pixelsPerUnit) : pixelsPerUnit_(pixelsPerUnit) { Pack(); }
+SpriteAtlas::SpriteAtlas(float pixelsPerUnit) : pixelsPerUnit_(pixelsPerUnit) {
+    Pack();
+}
 
 const Image& SpriteAtlas::Pixels() const {
     if (pixels_.Empty()) Paint();
@@ -214,7 +261,9 @@ int SpriteAtlas::Resolve(std::string_view name) {
     return -1;
 }
 
-Sprite SpriteAtlas::Find(std::string_view name) const { return Get(Resolve(name)); }
+Sprite SpriteAtlas::Find(std::string_view name) const {
+    return Get(Resolve(name));
+}
 
 const Sprite& SpriteAtlas::Get(int id) const {
     static const Sprite none;
