@@ -2,15 +2,16 @@
 
 #include <SDL.h>
 
-#include <chrono>
-#include <thread>
+#include <cstdio>
 
 #include "app/ContentLookup.h"
 #include "app/CrashReporter.h"
+#include "app/FramePacer.h"
 #include "app/Sandboxes.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/GamepadHaptics.h"
 #include "engine/audio/MixerAudioDevice.h"
+#include "engine/core/FrameReport.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -19,8 +20,10 @@
 #include "engine/render/RasterRenderDevice.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlRenderDevice.h"
+#include "engine/render/SpriteAtlas.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
+#include "engine/ui/FrameStatsOverlay.h"
 #include "engine/ui/UiSystem.h"
 #include "game/core/BundleConfig.h"
 #include "game/core/ContentDir.h"
@@ -94,7 +97,20 @@ int App::Prepare() {
 
 int App::Run() {
     if (const int status = Prepare(); status != 0) return status;
-    return options_.headless ? RunHeadless() : RunWindowed();
+    const int status = options_.headless ? RunHeadless() : RunWindowed();
+    if (options_.fps) ReportFrameStats();
+    return status;
+}
+
+void App::StartFrameStats() {
+    world_->GetFrameStats().SetRecording(options_.fps);
+    world_->Service<engine::FrameStatsOverlay>().SetShown(options_.fps);
+}
+
+void App::ReportFrameStats() const {
+    const engine::FrameReport report(world_->GetFrameStats().Recorded());
+    std::fputs(report.Text().c_str(), stdout);
+    std::fflush(stdout);
 }
 
 int App::CheckInvariants() {
@@ -125,6 +141,7 @@ int App::RunHeadless() {
     auto& render = world_->Service<engine::RenderSystem>();
     render.SetDevice(device_.get());
     world_->Service<engine::UiSystem>().SetScreenSize(size);
+    StartFrameStats();
 
     auto& input = world_->Service<engine::Input>();
     // The loading scene is built at the end of the first frame, so a zero-second run still ticks once.
@@ -149,13 +166,14 @@ SDL_Window* App::OpenWindow() {
     o.height = options_.height;
     o.title = "Quill";
     auto sdl = engine::SdlRenderDevice::Create(o);
-    if (sdl && !sdl->IsSoftware()) {
+    if (sdl && !sdl->DrawsOnCpu()) {
         SDL_Window* window = sdl->Window();
         device_ = std::move(sdl);
         return window;
     }
     // No accelerated renderer here: our own CPU renderer draws a busy floor far faster than SDL's
-    // software one.
+    // software one, and than OpenGL rasterized in software, which also holds frames to its
+    // simulated 60 Hz.
     sdl.reset();
     engine::RasterRenderOptions r;
     r.target = engine::RasterRenderOptions::Target::Window;
@@ -188,14 +206,19 @@ int App::RunWindowed() {
 
     auto& render = world_->Service<engine::RenderSystem>();
     render.SetDevice(device_.get());
+    // The sprite atlas is painted and uploaded before the first frame, not in the middle of the
+    // loading screen, whose first frame would otherwise carry it.
+    render.Atlas().Texture(*device_);
     auto& ui = world_->Service<engine::UiSystem>();
     ui.SetScreenSize(device_->OutputSize());
+    StartFrameStats();
     auto& audio = world_->Service<engine::AudioSystem>();
     audio.SetDevice(std::make_unique<engine::MixerAudioDevice>());
     audio.SetHaptics(std::make_unique<engine::GamepadHaptics>());
 
     auto& input = world_->Service<engine::Input>();
     engine::SdlEventPump pump;
+    FramePacer pacer;
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     uint64_t last = SDL_GetPerformanceCounter();
     bool paused = false;
@@ -218,6 +241,7 @@ int App::RunWindowed() {
             SDL_SetWindowFullscreen(sdlWindow, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
         }
         if (input.WasPressed(engine::Key::F12)) render.RequestScreenshot(ScreenshotName());
+        if (input.WasPressed(engine::Key::F3)) world_->Service<engine::FrameStatsOverlay>().Toggle();
 
         const uint64_t now = SDL_GetPerformanceCounter();
         double frame = static_cast<double>(now - last) / frequency;
@@ -232,12 +256,7 @@ int App::RunWindowed() {
         if (ReachedTimeLimit()) break;
 
         ApplyScreenSleepSetting();
-        const int fps = world_->GetTime().TargetFrameRate();
-        if (fps > 0) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
-            const double rest = 1.0 / fps - spent;
-            if (rest > 0) std::this_thread::sleep_for(std::chrono::duration<double>(rest));
-        }
+        pacer.Wait(world_->GetTime().TargetFrameRate());
     }
     return 0;
 }

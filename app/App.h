@@ -47,6 +47,10 @@ class App {
     /// hold; at the first broken one its error line goes out and the exit status is returned.
     int CheckInvariants();
     void ApplyScreenSleepSetting() const;
+    /// Records every frame's costs for the report and shows the readout when --fps asks.
+    void StartFrameStats();
+    /// Prints the recorded frames' figures (FrameReport) to standard output.
+    void ReportFrameStats() const;
 
     AppOptions options_;
     std::unique_ptr<engine::World> world_;

@@ -61,6 +61,8 @@ const char* UsageText() {
            "  --sandbox NAME      run an engine sandbox: sprites, text, physics, ui, anim, audio\n"
            "  --check             check the run's invariants every game second (money, goods, pools,\n"
            "                      guests, entities); the first broken one ends the run with status 4\n"
+           "  --fps               show the frame rate and each frame's logic, physics and render time\n"
+           "                      (F3 toggles it), and print their figures at the end\n"
            "  --help              show this text\n";
 }
 
@@ -88,6 +90,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.headless = true;
         } else if (name == "--check") {
             o.check = true;
+        } else if (name == "--fps") {
+            o.fps = true;
         } else if (name == "--help" || name == "-h") {
             o.help = true;
         } else if (name == "--seconds") {

@@ -24,6 +24,8 @@ struct AppOptions {
     bool help = false;
     /// Check the run's invariants once per game second; the first broken one ends the run.
     bool check = false;
+    /// Show the frame-rate readout from the start and print the frame figures at the end.
+    bool fps = false;
     /// Install the fatal-signal reporter (the program does; tests running the app in-process not).
     bool crashReports = false;
 };
@@ -35,7 +37,8 @@ struct ParseResult {
 
 /// Parses `quill [--headless] [--seconds N] [--seed N] [--data-dir DIR] [--content-dir DIR]
 /// [--bundle-url URL] [--screenshot FILE]
-/// [--size WxH] [--sandbox NAME] [--check] [--help]`. Both "--name value" and "--name=value" are accepted.
+/// [--size WxH] [--sandbox NAME] [--check] [--fps] [--help]`. Both "--name value" and
+/// "--name=value" are accepted.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 const char* UsageText();
 

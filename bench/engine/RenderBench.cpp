@@ -1,7 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -239,7 +242,12 @@ void BM_RasterFrameOf1000UnscaledSprites(benchmark::State& state) {
     }
     RunFrames(state, [&] { DrawFrame(*device, draws, engine::Color::Black()); });
 }
-BENCHMARK(BM_RasterFrameOf1000UnscaledSprites)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RasterFrameOf1000UnscaledSprites)
+    ->Arg(1)
+    ->Arg(4)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
 
 /// The game-size frame with the atlas painted at the screen's pixels per unit: no scaling.
 void BM_RasterFrameOf1000SpritesAtlasAtScreenScale(benchmark::State& state) {
@@ -257,7 +265,88 @@ void BM_RasterFrameOf1000SpritesAtlasAtScreenScale(benchmark::State& state) {
     }
     RunFrames(state, [&] { DrawFrame(*device, draws, engine::Color::Black()); });
 }
-BENCHMARK(BM_RasterFrameOf1000SpritesAtlasAtScreenScale)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)->UseRealTime();
+BENCHMARK(BM_RasterFrameOf1000SpritesAtlasAtScreenScale)
+    ->Arg(1)
+    ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->UseRealTime();
+
+/// The draws of the shipped level's busiest view at 1280 x 720, recorded from the game into
+/// bench/engine/data/busiest_view.txt: sprites of the default atlas in drawing order, then the
+/// texts (the interface's, which draw on top).
+struct RecordedView {
+    std::vector<engine::SpriteDraw> sprites;
+    struct Text {
+        std::string text;
+        Vec2 topLeft;
+        engine::TextStyle style;
+    };
+    std::vector<Text> texts;
+};
+
+engine::Color ReadColor(std::istream& in) {
+    engine::Color c;
+    in >> c.r >> c.g >> c.b >> c.a;
+    return c;
+}
+
+RecordedView LoadRecordedView(engine::TextureId atlas) {
+    RecordedView view;
+    std::ifstream file(QUILL_BENCH_DIR "/data/busiest_view.txt");
+    for (std::string line; std::getline(file, line);) {
+        std::istringstream in(line);
+        std::string kind;
+        in >> kind;
+        if (kind == "s") {
+            engine::SpriteDraw d;
+            int flipX = 0, flipY = 0;
+            d.texture = atlas;
+            in >> d.source.x >> d.source.y >> d.source.width >> d.source.height >> d.dest.x >> d.dest.y >>
+                d.dest.width >> d.dest.height >> d.rotation >> d.pivot.x >> d.pivot.y >> flipX >> flipY;
+            d.flipX = flipX != 0;
+            d.flipY = flipY != 0;
+            d.color = ReadColor(in);
+            in >> d.flash;
+            view.sprites.push_back(d);
+        } else if (kind == "t") {
+            RecordedView::Text t;
+            int bold = 0;
+            in >> t.style.size >> bold >> t.style.outline;
+            t.style.bold = bold != 0;
+            t.style.color = ReadColor(in);
+            t.style.outlineColor = ReadColor(in);
+            in >> t.topLeft.x >> t.topLeft.y;
+            in.get();
+            std::getline(in, t.text);
+            view.texts.push_back(t);
+        }
+    }
+    return view;
+}
+
+/// The busiest view of the level on our CPU renderer: the argument is the number of painting
+/// threads. A window at 70 frames per second leaves 14 ms a frame for everything.
+void BM_RasterBusiestView1280x720(benchmark::State& state) {
+    auto device = RasterTarget(state);
+    if (!device) {
+        state.SkipWithError("no raster device");
+        return;
+    }
+    const RecordedView view = LoadRecordedView(engine::SpriteAtlas::Default().Texture(*device));
+    if (view.sprites.empty()) {
+        state.SkipWithError("no recorded view in bench/engine/data");
+        return;
+    }
+    RunFrames(state, [&] {
+        device->BeginFrame(engine::Color::FromBytes(0x8A, 0xCB, 0x5A));
+        for (const engine::SpriteDraw& d : view.sprites) device->DrawSprite(d);
+        for (const RecordedView::Text& t : view.texts) device->DrawText(t.text, t.topLeft, t.style);
+        device->EndFrame();
+    });
+    state.counters["sprites"] = static_cast<double>(view.sprites.size());
+    state.counters["texts"] = static_cast<double>(view.texts.size());
+}
+BENCHMARK(BM_RasterBusiestView1280x720)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond)->UseRealTime();
 
 /// Through World and RenderSystem, as BM_RenderSystem1000SpritesSoftware.
 void BM_RasterRenderSystem1000Sprites(benchmark::State& state) {

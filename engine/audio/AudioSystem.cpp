@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <chrono>
 
 #include "engine/audio/ClipSynth.h"
 #include "engine/audio/SilentAudioDevice.h"
@@ -25,7 +26,11 @@ AudioSystem::AudioSystem(World& world)
     device_->Open();
 }
 
-AudioSystem::~AudioSystem() { device_->Close(); }
+AudioSystem::~AudioSystem() {
+    // A batch under way ends first: its clips are dropped with the library.
+    if (synthesizing_.valid()) synthesizing_.wait();
+    device_->Close();
+}
 
 void AudioSystem::SetDevice(std::unique_ptr<AudioDevice> device) {
     assert(device);
@@ -62,6 +67,11 @@ const AudioClip& AudioSystem::Clip(std::string_view name) {
     auto found = clips_.find(name);
     if (found != clips_.end()) return found->second;
     if (IsSynthesized(name)) {
+        if (synthesizing_.valid()) {
+            TakeSynthesized(true);
+            found = clips_.find(name);
+            if (found != clips_.end()) return found->second;
+        }
         return clips_.emplace(std::string(name), ClipSynth(device_->SampleRate()).Make(name)).first->second;
     }
     if (missed_.insert(std::string(name)).second) Log::Warning(Format("Audio: no clip named '{0}'", name));
@@ -71,7 +81,23 @@ const AudioClip& AudioSystem::Clip(std::string_view name) {
 bool AudioSystem::HasClip(std::string_view name) const { return clips_.count(name) != 0 || IsSynthesized(name); }
 
 void AudioSystem::SynthesizeAll() {
-    for (const std::string& name : ClipSynth::Names()) Clip(name);
+    if (synthesisStarted_) return;
+    synthesisStarted_ = true;
+    // The synthesizer reads nothing shared but constant tables, and every clip carries its own
+    // seed, so the clips are the same bytes as when made on the main thread.
+    const int rate = device_->SampleRate();
+    synthesizing_ = std::async(std::launch::async, [rate] {
+        ClipBatch batch;
+        for (const std::string& name : ClipSynth::Names())
+            batch.emplace_back(name, ClipSynth(rate).Make(name));
+        return batch;
+    });
+}
+
+void AudioSystem::TakeSynthesized(bool wait) {
+    if (!synthesizing_.valid()) return;
+    if (!wait && synthesizing_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    for (auto& [name, clip] : synthesizing_.get()) clips_.emplace(std::move(name), std::move(clip));
 }
 
 AudioVoice AudioSystem::PlayOneShot(std::string_view name, float volume, float pan) {
@@ -82,6 +108,9 @@ void AudioSystem::PlayMusic(std::string_view name, float volume) { device_->Play
 
 void AudioSystem::StopMusic() { device_->StopMusic(); }
 
-void AudioSystem::FrameUpdate() { device_->Update(world_.GetTime().UnscaledDeltaTime()); }
+void AudioSystem::FrameUpdate() {
+    TakeSynthesized(false);
+    device_->Update(world_.GetTime().UnscaledDeltaTime());
+}
 
 }  // namespace engine

@@ -1,11 +1,14 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
@@ -52,7 +55,10 @@ public:
     const AudioClip& Clip(std::string_view name);
     /// Added or synthesizable.
     bool HasClip(std::string_view name) const;
-    /// Makes every synthesized clip now, e.g. behind a loading screen.
+    /// Starts making every synthesized clip on a worker thread, e.g. behind a loading screen: a
+    /// tune takes tens of milliseconds, several frames' worth. The clips join the library at the
+    /// first frame after they are all made; one asked for before that waits for them. A clip
+    /// added meanwhile stays as added. Only the first call does anything.
     void SynthesizeAll();
 
     /// Plays the clip of `name` once on the effects bus.
@@ -61,14 +67,22 @@ public:
     void PlayMusic(std::string_view name, float volume = 1.0f);
     void StopMusic();
 
+    /// Frame stage 4: takes in the synthesized clips once they are made, and advances the device.
     void FrameUpdate() override;
 
-private:
+  private:
+    using ClipBatch = std::vector<std::pair<std::string, AudioClip>>;
+    /// Adds the background batch's clips that the library lacks; with `wait`, waits for the batch.
+    void TakeSynthesized(bool wait);
+
     World& world_;
     std::unique_ptr<AudioDevice> device_;
     std::unique_ptr<Haptics> haptics_;
     std::map<std::string, AudioClip, std::less<>> clips_;
     std::set<std::string, std::less<>> missed_;
+    /// The batch SynthesizeAll is making; invalid when none is under way.
+    std::future<ClipBatch> synthesizing_;
+    bool synthesisStarted_ = false;
 };
 
 }  // namespace engine

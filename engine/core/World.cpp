@@ -47,6 +47,11 @@ World::~World() {
 // --- The frame ---------------------------------------------------------------------------
 
 void World::Tick(float realSeconds) {
+    // Each stage boundary reads the clock once, so the cost of every stage is known.
+    using Clock = FrameStats::Clock;
+    const Clock::time_point start = Clock::now();
+    frameStats_.BeginFrame(start);
+
     // 1. Clocks.
     const float real = realSeconds < 0 ? 0 : realSeconds;
     ++time_.frameCount_;
@@ -57,13 +62,19 @@ void World::Tick(float realSeconds) {
     time_.gameTime_ += game;
     time_.accumulator_ += game;
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->BeginFrame();
+    const Clock::time_point fixedStart = Clock::now();
+    frameStats_.AddLogic(fixedStart - start);
 
     // 2. Fixed steps. The tolerance keeps frame times such as 1/70 s from losing a step to rounding.
+    int steps = 0;
     while (time_.accumulator_ + 1e-9 >= Time::kFixedDeltaTime) {
         time_.accumulator_ -= Time::kFixedDeltaTime;
         RunPendingStarts();
         RunFixedStep();
+        ++steps;
     }
+    const Clock::time_point updateStart = Clock::now();
+    frameStats_.AddPhysics(updateStart - fixedStart, steps);
 
     // 3. Update.
     RunPendingStarts();
@@ -78,7 +89,11 @@ void World::Tick(float realSeconds) {
     // 6. Deferred work, then drawing.
     FlushDestroyed();
     ApplySceneLoad();
+    const Clock::time_point renderStart = Clock::now();
+    frameStats_.AddLogic(renderStart - updateStart);
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->Render();
+    frameStats_.AddRender(Clock::now() - renderStart);
+    frameStats_.EndFrame(time_.gameTime_, game);
 }
 
 void World::RunFixedStep() {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Entity.h"
+#include "engine/core/FrameStats.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneLoad.h"
 #include "engine/core/Time.h"
@@ -40,6 +41,9 @@ class World {
     void Tick(float realSeconds);
     Time& GetTime() { return time_; }
     const Time& GetTime() const { return time_; }
+    /// What each stage of the last frames cost on the wall clock.
+    FrameStats& GetFrameStats() { return frameStats_; }
+    const FrameStats& GetFrameStats() const { return frameStats_; }
 
     /// A new root entity in `scene` (the active scene when null).
     Entity& CreateEntity(std::string name = "Entity", Scene* scene = nullptr);
@@ -153,6 +157,7 @@ class World {
     void SetScene(Entity& entity, Scene& scene);
 
     Time time_;
+    FrameStats frameStats_;
     std::vector<std::unique_ptr<Scene>> scenes_;
     Scene* activeScene_ = nullptr;
     std::vector<std::unique_ptr<Entity>> entities_;

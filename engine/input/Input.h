@@ -10,7 +10,7 @@
 namespace engine {
 
 /// The keys the game and the app listen to.
-enum class Key : uint8_t { W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, F12, Count };
+enum class Key : uint8_t { W, A, S, D, Up, Down, Left, Right, Space, Escape, Enter, F11, F12, F3, Count };
 
 /// A touch or mouse event in screen pixels (origin top-left, y down). The mouse is pointer 0.
 struct PointerEvent {

@@ -22,6 +22,7 @@ bool ToKey(SDL_Keycode code, Key& key) {
         case SDLK_RETURN: key = Key::Enter; return true;
         case SDLK_F11: key = Key::F11; return true;
         case SDLK_F12: key = Key::F12; return true;
+        case SDLK_F3: key = Key::F3; return true;
         default: return false;
     }
 }

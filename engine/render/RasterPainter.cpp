@@ -168,8 +168,11 @@ struct ConstantTexels {
 // Spans: pixels [i0, i1) of a row starting at `dst`.
 
 /// Any texels, blended over the target. Inlined: most soft runs are a few pixels long.
+/// Pixels [i0, limit) of `dst` lie in the row being painted: a last group of fewer than four
+/// pixels is blended four at once when the group stays inside it, its lanes past the span given
+/// a transparent texel, which leaves their pixels exactly as they are.
 template <Mode kMode, typename Texels>
-[[gnu::always_inline]] inline void BlendSpan(uint32_t* dst, int i0, int i1, const Texels& texels,
+[[gnu::always_inline]] inline void BlendSpan(uint32_t* dst, int i0, int i1, int limit, const Texels& texels,
                                              const Shader& shader) {
     int i = i0;
 #if QUILL_RASTER_SSE2
@@ -177,6 +180,16 @@ template <Mode kMode, typename Texels>
         auto* p = reinterpret_cast<__m128i*>(dst + i);
         _mm_storeu_si128(p, Over4(Shade4<kMode>(texels.Load4(i), shader), _mm_loadu_si128(p)));
     }
+    if (i < i1 && i + 4 <= limit) {
+        const int left = i1 - i;
+        const __m128i t =
+            Gather4(texels(i), left > 1 ? texels(i + 1) : 0u, left > 2 ? texels(i + 2) : 0u, 0u);
+        auto* p = reinterpret_cast<__m128i*>(dst + i);
+        _mm_storeu_si128(p, Over4(Shade4<kMode>(t, shader), _mm_loadu_si128(p)));
+        return;
+    }
+#else
+    (void)limit;
 #endif
     for (; i < i1; ++i) dst[i] = Over(Shade<kMode>(texels(i), shader), dst[i]);
 }
@@ -251,15 +264,15 @@ struct ColumnMap {
 
 /// One sprite row: its runs, copied when opaque and blended otherwise.
 template <Mode kMode, typename Texels>
-void PaintRuns(uint32_t* dst, const Run* first, const Run* last, const ColumnMap& map, const Texels& texels,
-               const Shader& shader) {
+void PaintRuns(uint32_t* dst, int limit, const Run* first, const Run* last, const ColumnMap& map,
+               const Texels& texels, const Shader& shader) {
     for (const Run* r = first; r != last; ++r) {
         const auto [i0, i1] = map.PixelsOf(r->begin, r->end);
         if (i0 >= i1) continue;
         if (r->opaque && kMode != Mode::Blend) {
             CopySpan<kMode>(dst, i0, i1, texels, shader);
         } else {
-            BlendSpan<kMode>(dst, i0, i1, texels, shader);
+            BlendSpan<kMode>(dst, i0, i1, limit, texels, shader);
         }
     }
 }
@@ -270,6 +283,8 @@ void SpriteRows(const RasterDrawList::Sprite& s, uint32_t* target, int stride, i
     const RasterTexture::Spans& spans = *s.spans;
     thread_local ColumnMap map;
     map.Build(s);
+    // The sprite's rows start at x0; the rest of the target's row is theirs to reach into.
+    const int limit = stride - s.x0;
     for (int y = std::max(s.y0, rowBegin); y < std::min(s.y1, rowEnd); ++y) {
         const int p = s.skipY + (y - s.y0);
         const int row = RasterTexture::Sample(s.dv, s.flipY ? s.height - 1 - p : p);
@@ -279,11 +294,11 @@ void SpriteRows(const RasterDrawList::Sprite& s, uint32_t* target, int stride, i
         const uint32_t* texels = s.texture->Row(s.source.y + row) + s.source.x;
         uint32_t* dst = target + static_cast<size_t>(y) * stride + s.x0;
         if (map.scaled) {
-            PaintRuns<kMode>(dst, first, last, map, SteppedTexels{texels, map.columns.data()}, shader);
+            PaintRuns<kMode>(dst, limit, first, last, map, SteppedTexels{texels, map.columns.data()}, shader);
         } else {
             // At its own size, position p shows column p (mirrored: width - 1 - p).
             const uint32_t* base = kFlip ? texels + s.width - 1 - s.skipX : texels + s.skipX;
-            PaintRuns<kMode>(dst, first, last, map, ContiguousTexels<kFlip>{base}, shader);
+            PaintRuns<kMode>(dst, limit, first, last, map, ContiguousTexels<kFlip>{base}, shader);
         }
     }
 }
@@ -498,7 +513,7 @@ void RasterPainter::Paint(const RasterDrawList::FilledRect& rect) const {
         if (opaque) {
             std::fill(row + rect.x0, row + rect.x1, rect.color);
         } else {
-            BlendSpan<Mode::Copy>(row, rect.x0, rect.x1, colour, shader);
+            BlendSpan<Mode::Copy>(row, rect.x0, rect.x1, width_, colour, shader);
         }
     }
 }

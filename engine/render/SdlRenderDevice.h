@@ -61,6 +61,9 @@ public:
     SDL_Window* Window() const { return window_; }
     /// Whether the renderer is SDL's software one.
     bool IsSoftware() const { return software_; }
+    /// Whether the renderer draws on the processor: SDL's software one, or an OpenGL one whose
+    /// driver rasterizes in software (Mesa's llvmpipe, softpipe, swrast, as under Xvfb).
+    bool DrawsOnCpu() const { return software_ || softwareGl_; }
     /// The text cache, for statistics.
     const SdlTextCache& Text() const { return *text_; }
 
@@ -88,6 +91,7 @@ private:
     static void Release(Texture& texture);
 
     bool videoStarted_ = false;
+    bool softwareGl_ = false;
     bool software_ = false;
     SDL_Window* window_ = nullptr;
     SDL_Surface* surface_ = nullptr;

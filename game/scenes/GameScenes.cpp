@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/World.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/ContentDir.h"
@@ -38,6 +39,9 @@ void BuildStart(engine::World& world, engine::Scene& scene) {
     options.analytics = std::make_unique<LogAnalytics>(LogAnalytics::RunFile());
     options.audio = &AudioManager::Install(world, std::move(audioConfig));
     HubBuilder::Build(world, std::move(content), std::move(options));
+    // The clips are made on a worker thread from the very start, so they are ready long before
+    // the level first asks for one and no frame waits for them.
+    world.Service<engine::AudioSystem>().SynthesizeAll();
 }
 
 /// The level in two stages, so that a background load spreads it over two frames: first its

@@ -58,7 +58,8 @@ void BuildLoadingScene(engine::World& world, engine::Scene& scene) {
     controller.ProcessBar_ = &fill;
     controller.TxtDownloadPercent_ = &text;
     owner.SetActive(true);
-    // The clips are synthesized behind the loading screen, so the level never stalls on one.
+    // The clips are synthesized behind the loading screen (if the start has not begun them), so
+    // the level never stalls on one.
     world.Service<engine::AudioSystem>().SynthesizeAll();
 }
 

@@ -7,7 +7,7 @@ using quill::app::ParseCommandLine;
 TEST(CommandLine, ReadsEveryOption) {
     const auto r = ParseCommandLine({"--headless", "--seconds", "2.5", "--seed=42", "--data-dir", "d",
                                      "--screenshot", "shot.png", "--sandbox=physics", "--size", "1280x720",
-                                     "--bundle-url", "http://127.0.0.1:8080/packs", "--check"});
+                                     "--bundle-url", "http://127.0.0.1:8080/packs", "--check", "--fps"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
@@ -19,6 +19,7 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options.height, 720);
     EXPECT_EQ(r.options.bundleUrl, "http://127.0.0.1:8080/packs");
     EXPECT_TRUE(r.options.check);
+    EXPECT_TRUE(r.options.fps);
 }
 
 TEST(CommandLine, RejectsBadInputWithAMessage) {
@@ -47,5 +48,6 @@ TEST(CommandLine, DefaultsToTheWindowedGame) {
     EXPECT_EQ(r.error, "");
     EXPECT_FALSE(r.options.headless);
     EXPECT_FALSE(r.options.seconds);
+    EXPECT_FALSE(r.options.fps);
     EXPECT_TRUE(r.options.sandbox.empty());
 }

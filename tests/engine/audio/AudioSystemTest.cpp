@@ -39,6 +39,21 @@ TEST_F(AudioSystemTest, AddedClipsWinAndUnknownNamesWarnOnce) {
     EXPECT_TRUE(Device().Played().empty());
 }
 
+TEST_F(AudioSystemTest, ClipsMadeInTheBackgroundAreTheSameAndAddedOnesStillWin) {
+    Audio().SynthesizeAll();
+    Audio().AddClip(AudioClip("coin", 1000, 1, {0.5f, 0.5f}));
+    // Asked for before the batch has surely ended: the call waits for it.
+    const AudioClip& tune = Audio().Clip(ClipSynth::Names().back());
+    EXPECT_EQ(tune.Samples(), ClipSynth().Make(ClipSynth::Names().back()).Samples());
+    world_.Tick();
+    EXPECT_EQ(Audio().Clip("coin").FrameCount(), 2u);
+    EXPECT_EQ(&Audio().Clip(ClipSynth::Names().back()), &tune);
+    for (const std::string& name : ClipSynth::Names()) {
+        if (name == "coin") continue;
+        EXPECT_EQ(Audio().Clip(name).Samples(), ClipSynth().Make(name).Samples()) << name;
+    }
+}
+
 TEST_F(AudioSystemTest, ABrokenFileLeavesTheLibraryAlone) {
     CapturingLogSink log;
     EXPECT_FALSE(Audio().LoadClip("click", "no-such-folder/click.wav"));

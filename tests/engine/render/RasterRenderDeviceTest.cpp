@@ -103,6 +103,37 @@ TEST(RasterRenderDevice, SpritesHonourAlphaColourFlipAndFlash) {
     EXPECT_EQ(pixels.At(33, 4)[3], 255);
 }
 
+TEST(RasterRenderDevice, SoftRunsBlendAlikeInsideARowAndAtItsEnd) {
+    // Rows of 1 to 7 half-transparent texels: drawn inside the frame, their last group of pixels
+    // is blended four at once; drawn against the right edge, one at a time. Both must agree, and
+    // the pixels after the run must keep the background.
+    for (int width = 1; width <= 7; ++width) {
+        auto device = Raster(64, 2);
+        ASSERT_TRUE(device);
+        Image soft(width, 1);
+        for (int x = 0; x < width; ++x) {
+            uint8_t* p = soft.At(x, 0);
+            p[0] = static_cast<uint8_t>(40 * x);
+            p[1] = static_cast<uint8_t>(200 - 20 * x);
+            p[2] = 90;
+            p[3] = static_cast<uint8_t>(60 + 25 * x);
+        }
+        const TextureId texture = device->CreateTexture(soft);
+        device->BeginFrame(Color::FromBytes(30, 120, 200));
+        const PixelRect source{0, 0, width, 1};
+        device->DrawSprite(Quad(texture, {2, 0, static_cast<float>(width), 1}, source));
+        device->DrawSprite(
+            Quad(texture, {static_cast<float>(64 - width), 0, static_cast<float>(width), 1}, source));
+        const Image pixels = device->ReadPixels();
+        for (int x = 0; x < width; ++x) {
+            EXPECT_EQ(pixels.ColorAt(2 + x, 0), pixels.ColorAt(64 - width + x, 0))
+                << width << " wide, pixel " << x;
+        }
+        for (int x = 2 + width; x < 2 + width + 4; ++x)
+            EXPECT_EQ(pixels.ColorAt(x, 0), Color::FromBytes(30, 120, 200)) << width << " wide, after " << x;
+    }
+}
+
 TEST(RasterRenderDevice, FlipsVerticallyAndScalesNearest) {
     auto device = Raster(16, 16);
     ASSERT_TRUE(device);
