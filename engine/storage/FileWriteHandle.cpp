@@ -4,6 +4,8 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "engine/core/Lockstep.h"
+
 namespace engine {
 
 struct FileWriteHandle::State {
@@ -34,6 +36,7 @@ void FileWriteHandle::Finish(std::string error) const {
 
 bool FileWriteHandle::IsDone() const {
     if (!state_) return false;
+    if (Lockstep::On()) Wait();
     std::lock_guard lock(state_->mutex);
     return state_->finished;
 }

@@ -29,4 +29,11 @@ bool MemoryPreferenceBackend::EraseAll() {
     return !readOnly_;
 }
 
+std::vector<std::string> MemoryPreferenceBackend::Keys() {
+    std::vector<std::string> keys;
+    keys.reserve(values_.size());
+    for (const auto& entry : values_) keys.push_back(entry.first);
+    return keys;
+}
+
 }  // namespace engine

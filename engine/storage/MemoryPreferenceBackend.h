@@ -14,6 +14,7 @@ class MemoryPreferenceBackend : public PreferenceBackend {
     bool Store(std::string_view key, const PreferenceValue& value) override;
     bool Erase(std::string_view key) override;
     bool EraseAll() override;
+    std::vector<std::string> Keys() override;
 
     bool IsReadOnly() const override { return readOnly_; }
     /// Acts as a store that cannot be written, as `SqlitePreferenceBackend` does on a read-only

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 namespace engine {
 
@@ -25,6 +26,8 @@ class PreferenceBackend {
     virtual bool Erase(std::string_view key) = 0;
     /// Removes every key; true when the store is empty.
     virtual bool EraseAll() = 0;
+    /// Every key stored, in byte order. A backend that cannot list its keys gives none.
+    virtual std::vector<std::string> Keys() { return {}; }
 
     /// True when values set now are kept for the next run.
     virtual bool IsPersistent() const { return false; }

@@ -22,6 +22,19 @@ Preferences Preferences::OpenDefault() { return OpenFile(DataFolder::Path() / kF
 
 bool Preferences::Has(std::string_view key) const { return backend_->Load(key).has_value(); }
 
+std::vector<std::pair<std::string, PreferenceValue>> Preferences::Entries() const {
+    std::vector<std::pair<std::string, PreferenceValue>> entries;
+    for (std::string& key : backend_->Keys()) {
+        std::optional<PreferenceValue> value = backend_->Load(key);
+        if (value) entries.emplace_back(std::move(key), std::move(*value));
+    }
+    return entries;
+}
+
+void Preferences::SetEntries(const std::vector<std::pair<std::string, PreferenceValue>>& entries) {
+    for (const auto& [key, value] : entries) backend_->Store(key, value);
+}
+
 void Preferences::Delete(std::string_view key) { backend_->Erase(key); }
 
 void Preferences::DeleteAll() { backend_->EraseAll(); }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace engine {
 
@@ -31,6 +33,10 @@ class Preferences {
     static Preferences OpenDefault();
 
     bool Has(std::string_view key) const;
+    /// Every key with its value, in key order (what a recording keeps of the store it began on).
+    std::vector<std::pair<std::string, PreferenceValue>> Entries() const;
+    /// Sets every entry, as `Entries` gave them.
+    void SetEntries(const std::vector<std::pair<std::string, PreferenceValue>>& entries);
     void Delete(std::string_view key);
     void DeleteAll();
 

@@ -415,4 +415,23 @@ bool SqlitePreferenceBackend::EraseAll() {
     return Step(deleteAll_, "delete", "*");
 }
 
+std::vector<std::string> SqlitePreferenceBackend::Keys() {
+    std::vector<std::string> keys;
+    if (!db_) return keys;
+    sqlite3_stmt* statement = nullptr;
+    // Listing is rare (a recording's start), so the statement is not kept prepared.
+    if (sqlite3_prepare_v2(db_, "SELECT key FROM prefs ORDER BY key", -1, &statement, nullptr) != SQLITE_OK) {
+        Log::Error(Format("preferences: cannot list the keys: {0}", sqlite3_errmsg(db_)));
+        return keys;
+    }
+    int rc = SQLITE_ROW;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        keys.emplace_back(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(statement, 0)));
+    }
+    if (rc != SQLITE_DONE) Log::Error(Format("preferences: cannot list the keys: {0}", sqlite3_errmsg(db_)));
+    sqlite3_finalize(statement);
+    return keys;
+}
+
 }  // namespace engine

@@ -41,6 +41,7 @@ class SqlitePreferenceBackend : public PreferenceBackend {
     bool Store(std::string_view key, const PreferenceValue& value) override;
     bool Erase(std::string_view key) override;
     bool EraseAll() override;
+    std::vector<std::string> Keys() override;
 
     /// False when values are kept in memory only: the file could not be used, or is read-only.
     bool IsPersistent() const override { return mode_ == Mode::File; }

@@ -20,6 +20,7 @@
 namespace {
 
 using engine::LogLevel;
+using engine::PreferenceValue;
 using engine::Preferences;
 using engine::SqlitePreferenceBackend;
 using storage_test::ChildReport;
@@ -280,3 +281,20 @@ TEST(MemoryPreferenceBackendTest, CanStandInForAReadOnlyStore) {
 }
 
 }  // namespace
+
+TEST(PreferenceEntries, EveryStoreListsItsValuesInKeyOrderAndTakesThemBack) {
+    TempDir dir;
+    Preferences file = Preferences::OpenFile(dir / "prefs.db");
+    Preferences memory = Preferences::InMemory();
+    for (Preferences* prefs : {&file, &memory}) {
+        prefs->SetString("b", "text");
+        prefs->SetInt("a", -4);
+        prefs->SetFloat("c", 0.5f);
+        const std::vector<std::pair<std::string, PreferenceValue>> expected = {
+            {"a", -4}, {"b", std::string("text")}, {"c", 0.5f}};
+        EXPECT_EQ(prefs->Entries(), expected);
+        Preferences copy = Preferences::InMemory();
+        copy.SetEntries(prefs->Entries());
+        EXPECT_EQ(copy.Entries(), expected);
+    }
+}
