@@ -10,6 +10,22 @@ void Input::SetKey(Key key, bool down) {
     held_[i] = down;
 }
 
+void Input::SetKeyMasks(uint32_t held, uint32_t pressed) {
+    for (size_t i = 0; i < held_.size(); ++i) {
+        held_[i] = (held >> i) & 1u;
+        pressed_[i] = (pressed >> i) & 1u;
+    }
+}
+
+uint32_t Input::Mask(const std::array<bool, static_cast<size_t>(Key::Count)>& keys) {
+    static_assert(static_cast<size_t>(Key::Count) <= 32, "a key mask holds 32 keys");
+    uint32_t mask = 0;
+    for (size_t i = 0; i < keys.size(); ++i) {
+        if (keys[i]) mask |= uint32_t{1} << i;
+    }
+    return mask;
+}
+
 void Input::EndFrame() {
     pointers_.clear();
     pressed_.fill(false);

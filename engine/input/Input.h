@@ -34,6 +34,9 @@ public:
     /// Left stick, each axis in [-1, 1], y up.
     void SetStick(Vec2 stick) { stick_ = stick; }
     void SetFocused(bool focused) { focused_ = focused; }
+    /// Sets every key at once from bit masks (bit i is `Key(i)`), as a recorded frame left them:
+    /// a key can have been pressed and let go again within one frame, so both masks are needed.
+    void SetKeyMasks(uint32_t held, uint32_t pressed);
     /// Forgets this frame's pointer events and key presses (held keys stay held).
     void EndFrame();
     /// Releases every key and pointer, e.g. when the window loses focus.
@@ -45,11 +48,17 @@ public:
     /// Pressed during this frame (went down since the last EndFrame).
     bool WasPressed(Key key) const { return pressed_[Index(key)]; }
     bool IsFocused() const { return focused_; }
+    /// The left stick as set, before the dead zone.
+    Vec2 Stick() const { return stick_; }
+    /// Held and pressed keys as bit masks (bit i is `Key(i)`).
+    uint32_t HeldMask() const { return Mask(held_); }
+    uint32_t PressedMask() const { return Mask(pressed_); }
     /// Keyboard (WASD, arrows) and the stick, y up, length at most 1; zero when idle.
     Vec2 Steering() const;
 
 private:
     static size_t Index(Key key) { return static_cast<size_t>(key); }
+    static uint32_t Mask(const std::array<bool, static_cast<size_t>(Key::Count)>& keys);
 
     std::vector<PointerEvent> pointers_;
     std::array<bool, static_cast<size_t>(Key::Count)> held_{};
