@@ -1,5 +1,10 @@
 #include "engine/net/HttpRequest.h"
 
+#include <chrono>
+#include <thread>
+
+#include "engine/core/Lockstep.h"
+
 namespace engine {
 
 namespace {
@@ -21,7 +26,12 @@ const std::string& HttpRequest::Url() const {
 }
 
 bool HttpRequest::IsDone() const {
-    return state_ && state_->done.load(std::memory_order_acquire);
+    if (!state_) return false;
+    // The worker's own timeouts bound the wait.
+    while (Lockstep::On() && !state_->done.load(std::memory_order_acquire)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return state_->done.load(std::memory_order_acquire);
 }
 
 float HttpRequest::Progress() const {
