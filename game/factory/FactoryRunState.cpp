@@ -11,6 +11,7 @@
 #include "game/factory/ItemCensus.h"
 #include "game/factory/ProductZoneController.h"
 #include "game/guests/MapNode.h"
+#include "game/guests/PayOffController.h"
 #include "game/tutorial/TutorialController.h"
 
 namespace quill::game {
@@ -23,6 +24,7 @@ void ResetFactoryRunState() {
     ItemCensus::ResetClassState();
     TutorialController::ResetClassState();
     MapNode::ResetClassState();
+    PayOffController::ResetClassState();
     PlayerRig::ResetClassState();
     SkillTreeController::ResetClassState();
     SkillTreeUI::ResetClassState();

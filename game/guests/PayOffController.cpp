@@ -211,6 +211,7 @@ void PayOffController::EndService(GuestController& guest) {
 }
 
 void PayOffController::Pay(GuestController& guest) {
+    ++salesCompleted_;
     const double pay = guest.PayRequire();
     if (CollectMoneyController_) CollectMoneyController_->CreateMoney(pay);
     if (ProductZoneController::Ins() && guest.ServiceTimePos())

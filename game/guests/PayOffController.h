@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -50,6 +51,10 @@ class PayOffController : public FunctionalAreaController {
     /// Tutorial steps the desk advances: a guest's arrival, the first chef service.
     static constexpr int kArrivalTutorialStep = 5;
     static constexpr int kServiceTutorialStep = 6;
+
+    /// Guests paid for at every desk since the run began (what a run's report counts).
+    static uint64_t SalesCompleted() { return salesCompleted_; }
+    static void ResetClassState() { salesCompleted_ = 0; }
 
     // --- Scene ---------------------------------------------------------------------------
     /// The chef's service timer, shown above the served guest while the chef is inside. May be
@@ -143,6 +148,9 @@ class PayOffController : public FunctionalAreaController {
     bool chefInside_ = false;
     /// "Player" colliders inside the trigger area: the chef may bring more than one.
     int playerContacts_ = 0;
+
+  private:
+    static inline uint64_t salesCompleted_ = 0;
 };
 
 }  // namespace quill
