@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <fstream>
 
 #include "app/ContentLookup.h"
 #include "app/CrashReporter.h"
@@ -12,6 +13,7 @@
 #include "engine/audio/GamepadHaptics.h"
 #include "engine/audio/MixerAudioDevice.h"
 #include "engine/core/FrameReport.h"
+#include "engine/core/Lockstep.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/input/Input.h"
@@ -30,6 +32,7 @@
 #include "game/core/ContentFault.h"
 #include "game/core/LogAnalytics.h"
 #include "game/core/PreferenceService.h"
+#include "game/diagnostics/ContentIdentity.h"
 #include "game/scenes/GameScenes.h"
 
 namespace quill::app {
@@ -51,6 +54,7 @@ App::~App() {
     // Entities may still reach the devices while they go, so the world ends first.
     world_.reset();
     device_.reset();
+    engine::Lockstep::Set(false);
     if (SDL_WasInit(0)) SDL_Quit();
 }
 
@@ -59,6 +63,14 @@ int App::Prepare() {
     if (options_.crashReports) {
         CrashReporter::ReportPrevious(engine::DataFolder::Path());
         CrashReporter::Install(engine::DataFolder::Path(), CrashReporter::BuildName());
+    }
+    const bool session = !options_.record.empty() || !options_.replay.empty() || !options_.report.empty();
+    if (!options_.sandbox.empty() && session) {
+        engine::Log::Error("quill: --record, --replay and --report play the game, not a sandbox");
+        return 2;
+    }
+    if (!options_.replay.empty()) {
+        if (const int status = session_.LoadReplay(options_); status != 0) return status;
     }
     if (options_.sandbox.empty()) {
         const ContentLookup content =
@@ -69,9 +81,17 @@ int App::Prepare() {
         }
         SetContentDir(content.dir);
         engine::Log::Info("quill: content from " + content.dir.string());
+        if (session_.IsReplaying() || !options_.record.empty()) {
+            contentId_ = ContentIdentity::Of(content.dir);
+            if (const int status = session_.CheckContent(contentId_); status != 0) return status;
+        }
     }
     BundleConfig::SetCommandLineUrl(options_.bundleUrl);
-    if (options_.seed) engine::Random::Shared().Seed(*options_.seed);
+    // On the simulated clock, and in a session that is recorded, a background result lands on the
+    // same frame every run.
+    engine::Lockstep::Set(options_.headless || !options_.record.empty());
+    // Seeded every run, so a second game in the same process draws the same numbers as the first.
+    engine::Random::Shared().Seed(options_.seed.value_or(kDefaultSeed));
     world_ = std::make_unique<engine::World>();
     world_->Service<engine::Input>();
 
@@ -86,9 +106,15 @@ int App::Prepare() {
         return 0;
     }
     // The player's progress lives in the preference store in the data folder, and so does the
-    // record of analytics events.
-    LogAnalytics::SetRunFile(engine::DataFolder::Path() / "analytics.jsonl");
-    world_->Service<PreferenceService>().Install(engine::Preferences::OpenDefault());
+    // record of analytics events. A replay plays on the store it was recorded with, in memory:
+    // the player's own is not touched.
+    if (session_.IsReplaying()) {
+        world_->Service<PreferenceService>().Install(session_.ReplayPreferences());
+    } else {
+        LogAnalytics::SetRunFile(engine::DataFolder::Path() / "analytics.jsonl");
+        world_->Service<PreferenceService>().Install(engine::Preferences::OpenDefault());
+    }
+    if (!options_.report.empty()) report_ = std::make_unique<RunReport>();
     game::RegisterGameScenes(*world_);
     world_->LoadScene(game::kStartSceneName);
     if (options_.check) checker_ = std::make_unique<InvariantChecker>(*world_);
@@ -122,6 +148,7 @@ int App::CheckInvariants() {
 }
 
 bool App::ReachedTimeLimit() const {
+    if (session_.IsReplaying()) return session_.ReplayDone();
     const double limit =
         options_.seconds ? *options_.seconds : (options_.headless ? kDefaultHeadlessSeconds : -1);
     return limit >= 0 && world_->GetTime().GameTime() >= limit - 1e-9;
@@ -140,24 +167,69 @@ int App::RunHeadless() {
     if (!device_) device_ = std::make_unique<engine::HeadlessRenderDevice>(size);
     auto& render = world_->Service<engine::RenderSystem>();
     render.SetDevice(device_.get());
-    world_->Service<engine::UiSystem>().SetScreenSize(size);
+    SetScreen(size);
     StartFrameStats();
+    if (const int status = StartSession(); status != 0) return status;
 
     auto& input = world_->Service<engine::Input>();
     // The loading scene is built at the end of the first frame, so a zero-second run still ticks once.
     do {
-        if (!options_.screenshot.empty() &&
-            world_->GetTime().GameTime() + kHeadlessFrame >=
-                (options_.seconds ? *options_.seconds : kDefaultHeadlessSeconds)) {
-            render.RequestScreenshot(options_.screenshot);
-        }
-        world_->Tick(kHeadlessFrame);
+        const bool last = session_.IsReplaying()
+                              ? session_.ReplayFramesLeft() == 1
+                              : world_->GetTime().GameTime() + kHeadlessFrame >=
+                                    (options_.seconds ? *options_.seconds : kDefaultHeadlessSeconds);
+        if (!options_.screenshot.empty() && last) render.RequestScreenshot(options_.screenshot);
+        TickFrame(kHeadlessFrame);
         input.EndFrame();
         // Without its content there is nothing to play: the error line is out, the run has failed.
         if (ContentFault::Any()) return kContentErrorStatus;
-        if (const int status = CheckInvariants()) return status;
+        // The recording ends where the break is, so its replay meets the same one.
+        if (const int status = CheckInvariants()) return FinishRun(), status;
     } while (!ReachedTimeLimit());
-    return 0;
+    return FinishRun();
+}
+
+int App::StartSession() {
+    if (options_.record.empty()) return 0;
+    return session_.StartRecording(options_.record, options_.seed.value_or(kDefaultSeed), screen_, contentId_,
+                                   PreferenceService::Of(*world_));
+}
+
+void App::SetScreen(engine::Vec2 size) {
+    screen_ = size;
+    world_->Service<engine::UiSystem>().SetScreenSize(size);
+    if (auto* headless = dynamic_cast<engine::HeadlessRenderDevice*>(device_.get()))
+        headless->SetOutputSize(size);
+}
+
+void App::TickFrame(float dt) {
+    if (feeder_) feeder_(*world_);
+    engine::Vec2 screen = screen_;
+    dt = session_.BeforeTick(world_->Service<engine::Input>(), dt, screen);
+    if (screen != screen_) SetScreen(screen);
+    world_->Tick(dt);
+    if (report_) report_->Observe(*world_);
+}
+
+int App::FinishRun() {
+    const bool reported = !report_ || WriteReport();
+    const int status = session_.Finish(*world_, options_.headless);
+    if (status != 0) return status;
+    return reported ? 0 : 1;
+}
+
+bool App::WriteReport() {
+    report_->Finish(*world_);
+    for (const std::string& line : report_->Summary()) engine::Log::Info("quill: " + line);
+    std::ofstream out(options_.report, std::ios::binary | std::ios::trunc);
+    out << report_->ToJson();
+    out.flush();
+    if (!out) {
+        engine::Log::Error("quill: cannot write the report to " + options_.report);
+        return false;
+    }
+    engine::Log::Info("quill: report written to " + options_.report);
+    return true;
 }
 
 SDL_Window* App::OpenWindow() {
@@ -209,9 +281,9 @@ int App::RunWindowed() {
     // The sprite atlas is painted and uploaded before the first frame, not in the middle of the
     // loading screen, whose first frame would otherwise carry it.
     render.Atlas().Texture(*device_);
-    auto& ui = world_->Service<engine::UiSystem>();
-    ui.SetScreenSize(device_->OutputSize());
+    SetScreen(device_->OutputSize());
     StartFrameStats();
+    if (const int status = StartSession(); status != 0) return status;
     auto& audio = world_->Service<engine::AudioSystem>();
     audio.SetDevice(std::make_unique<engine::MixerAudioDevice>());
     audio.SetHaptics(std::make_unique<engine::GamepadHaptics>());
@@ -227,7 +299,7 @@ int App::RunWindowed() {
         const engine::WindowEvents events =
             pump.Pump(input, static_cast<int>(size.x), static_cast<int>(size.y));
         if (events.quitRequested) break;
-        if (events.resized) ui.SetScreenSize(device_->OutputSize());
+        if (events.resized) SetScreen(device_->OutputSize());
         if (events.focusLost || events.focusGained) {
             paused = events.focusLost;
             if (paused) {
@@ -250,15 +322,15 @@ int App::RunWindowed() {
         const bool lastFrame = options_.seconds && world_->GetTime().GameTime() + frame >= *options_.seconds;
         if (lastFrame && !options_.screenshot.empty()) render.RequestScreenshot(options_.screenshot);
         // A paused game keeps drawing but its clocks stand still.
-        world_->Tick(paused ? 0.0f : static_cast<float>(frame));
+        TickFrame(paused ? 0.0f : static_cast<float>(frame));
         input.EndFrame();
-        if (const int status = CheckInvariants()) return status;
+        if (const int status = CheckInvariants()) return FinishRun(), status;
         if (ReachedTimeLimit()) break;
 
         ApplyScreenSleepSetting();
         pacer.Wait(world_->GetTime().TargetFrameRate());
     }
-    return 0;
+    return FinishRun();
 }
 
 }  // namespace quill::app

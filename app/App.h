@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "app/CommandLine.h"
+#include "app/SessionRecording.h"
+#include "engine/core/Vec2.h"
 #include "engine/core/World.h"
 #include "game/diagnostics/InvariantChecker.h"
+#include "game/diagnostics/RunReport.h"
 
 struct SDL_Window;
 
@@ -26,6 +30,8 @@ class App {
     static constexpr int kContentErrorStatus = 3;
     /// Exit status of a run with --check that broke an invariant.
     static constexpr int kInvariantStatus = InvariantChecker::kExitStatus;
+    /// The shared random source's seed when no --seed is given.
+    static constexpr uint64_t kDefaultSeed = 0x5EED;
 
     explicit App(AppOptions options);
     ~App();
@@ -33,6 +39,9 @@ class App {
     /// Runs to the end; the process exit code.
     int Run();
     engine::World& GetWorld() { return *world_; }
+    /// Called before every tick, after the frame before has ended: where a test or a bot pushes
+    /// its input, as a person's arrives from the event pump. A recording captures it.
+    void SetInputFeeder(std::function<void(engine::World&)> feeder) { feeder_ = std::move(feeder); }
 
   private:
     /// 0 when ready to run; otherwise the exit status (2: a bad sandbox, 3: no content).
@@ -51,11 +60,25 @@ class App {
     void StartFrameStats();
     /// Prints the recorded frames' figures (FrameReport) to standard output.
     void ReportFrameStats() const;
+    /// Once the devices are up: starts a --record file with the session's start. 0 or a status.
+    int StartSession();
+    /// One frame: a replay's or a recording's input step, the world's tick, the report's look.
+    void TickFrame(float dt);
+    /// The screen size the interface lays out for (a replay changes it as the recording did).
+    void SetScreen(engine::Vec2 size);
+    /// At the end of a run: the report, the state digest, the recording's end. The exit status.
+    int FinishRun();
+    bool WriteReport();
 
     AppOptions options_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<engine::RenderDevice> device_;
     std::unique_ptr<InvariantChecker> checker_;
+    std::function<void(engine::World&)> feeder_;
+    SessionRecording session_;
+    std::unique_ptr<RunReport> report_;
+    engine::Vec2 screen_;
+    uint64_t contentId_ = 0;
 };
 
 }  // namespace quill::app

@@ -43,6 +43,9 @@ std::string* TextOption(AppOptions& o, const std::string& name) {
     if (name == "--screenshot") return &o.screenshot;
     if (name == "--sandbox") return &o.sandbox;
     if (name == "--bundle-url") return &o.bundleUrl;
+    if (name == "--record") return &o.record;
+    if (name == "--replay") return &o.replay;
+    if (name == "--report") return &o.report;
     return nullptr;
 }
 }  // namespace
@@ -63,6 +66,9 @@ const char* UsageText() {
            "                      guests, entities); the first broken one ends the run with status 4\n"
            "  --fps               show the frame rate and each frame's logic, physics and render time\n"
            "                      (F3 toggles it), and print their figures at the end\n"
+           "  --record FILE       write the session's input to FILE as it is played\n"
+           "  --replay FILE       play a recorded session back headless and check its final state digest\n"
+           "  --report FILE       write a JSON timeline of the run's economy to FILE at its end\n"
            "  --help              show this text\n";
 }
 

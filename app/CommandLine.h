@@ -18,6 +18,10 @@ struct AppOptions {
     std::string screenshot;  ///< PNG written at the end of the run; empty: none.
     std::string bundleUrl;   ///< Content packs' address; empty: content/config/bundles.json's.
     std::string sandbox;     ///< A sandbox scene to run instead of the game; empty: the game.
+    std::string record;      ///< Input recording written as the run plays; empty: none.
+    /// Input recording played back headless (its seed, screen and frame times); empty: none.
+    std::string replay;
+    std::string report;  ///< JSON timeline of the run's economy written at its end; empty: none.
     /// Window size in pixels (and the size of a headless run's screen and screenshot).
     int width = 540;
     int height = 960;
@@ -36,8 +40,8 @@ struct ParseResult {
 };
 
 /// Parses `quill [--headless] [--seconds N] [--seed N] [--data-dir DIR] [--content-dir DIR]
-/// [--bundle-url URL] [--screenshot FILE]
-/// [--size WxH] [--sandbox NAME] [--check] [--fps] [--help]`. Both "--name value" and
+/// [--bundle-url URL] [--screenshot FILE] [--size WxH] [--sandbox NAME] [--check] [--fps]
+/// [--record FILE] [--replay FILE] [--report FILE] [--help]`. Both "--name value" and
 /// "--name=value" are accepted.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 const char* UsageText();

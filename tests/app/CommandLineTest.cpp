@@ -7,7 +7,9 @@ using quill::app::ParseCommandLine;
 TEST(CommandLine, ReadsEveryOption) {
     const auto r = ParseCommandLine({"--headless", "--seconds", "2.5", "--seed=42", "--data-dir", "d",
                                      "--screenshot", "shot.png", "--sandbox=physics", "--size", "1280x720",
-                                     "--bundle-url", "http://127.0.0.1:8080/packs", "--check", "--fps"});
+                                     "--bundle-url", "http://127.0.0.1:8080/packs", "--check", "--fps",
+
+                                     "--record", "a.qrec", "--replay=b.qrec", "--report", "run.json"});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_DOUBLE_EQ(*r.options.seconds, 2.5);
@@ -20,6 +22,9 @@ TEST(CommandLine, ReadsEveryOption) {
     EXPECT_EQ(r.options.bundleUrl, "http://127.0.0.1:8080/packs");
     EXPECT_TRUE(r.options.check);
     EXPECT_TRUE(r.options.fps);
+    EXPECT_EQ(r.options.record, "a.qrec");
+    EXPECT_EQ(r.options.replay, "b.qrec");
+    EXPECT_EQ(r.options.report, "run.json");
 }
 
 TEST(CommandLine, RejectsBadInputWithAMessage) {
@@ -34,6 +39,7 @@ TEST(CommandLine, RejectsBadInputWithAMessage) {
         {{"--seed", "-3"}, "--seed needs a whole number, 0 or more"},
         {{"--sandbox"}, "--sandbox needs a value"},
         {{"--bundle-url"}, "--bundle-url needs a value"},
+        {{"--replay"}, "--replay needs a value"},
         {{"--fast"}, "unknown option '--fast'"},
         {{"--size", "1280"}, "--size needs a width and a height in pixels, such as 1280x720 (64 to 8192)"},
         {{"--size", "10x720"}, "--size needs a width and a height in pixels, such as 1280x720 (64 to 8192)"},
