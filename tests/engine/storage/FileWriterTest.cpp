@@ -1,5 +1,7 @@
 #include "engine/storage/FileWriter.h"
 
+#include "engine/core/Lockstep.h"
+
 #include "tests/engine/storage/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -86,3 +88,14 @@ TEST(FileWriterTest, WriterFinishesQueuedWritesBeforeItEnds) {
 }
 
 }  // namespace
+
+TEST(FileWriterTest, InLockstepAWriteIsDoneAtTheFirstLook) {
+    TempDir dir;
+    FileWriter writer;
+    engine::Lockstep::Set(true);
+    std::vector<FileWriteHandle> handles;
+    for (int i = 0; i < 5; ++i)
+        handles.push_back(writer.WriteAsync(dir / "pack.json", std::string(1 << 20, 'x')));
+    for (const FileWriteHandle& handle : handles) EXPECT_TRUE(handle.IsDone() && handle.Succeeded());
+    engine::Lockstep::Set(false);
+}
