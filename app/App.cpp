@@ -184,7 +184,10 @@ int App::RunHeadless() {
         // Without its content there is nothing to play: the error line is out, the run has failed.
         if (ContentFault::Any()) return kContentErrorStatus;
         // The recording ends where the break is, so its replay meets the same one.
-        if (const int status = CheckInvariants()) return FinishRun(), status;
+        if (const int status = CheckInvariants()) {
+            FinishRun();
+            return status;
+        }
     } while (!ReachedTimeLimit());
     return FinishRun();
 }
@@ -324,7 +327,10 @@ int App::RunWindowed() {
         // A paused game keeps drawing but its clocks stand still.
         TickFrame(paused ? 0.0f : static_cast<float>(frame));
         input.EndFrame();
-        if (const int status = CheckInvariants()) return FinishRun(), status;
+        if (const int status = CheckInvariants()) {
+            FinishRun();
+            return status;
+        }
         if (ReachedTimeLimit()) break;
 
         ApplyScreenSleepSetting();
