@@ -5,6 +5,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/core/Lockstep.h"
 #include "tests/support/LocalHttpServer.h"
 
 using namespace engine;
@@ -47,6 +48,18 @@ TEST(CurlHttpClient, GetsTextAndBytes) {
     ASSERT_TRUE(binary.Succeeded()) << binary.Error();
     EXPECT_EQ(binary.Text(), bytes);
     EXPECT_EQ(server.Hits("/bundle"), 1);
+}
+
+TEST(CurlHttpClient, InLockstepAnAnswerAndAFailureAreBothThereAtTheFirstLook) {
+    LocalHttpServer server;
+    server.Serve("/version.txt", "7");
+    CurlHttpClient client;
+    engine::Lockstep::Set(true);
+    const HttpRequest answered = client.Get(server.Url("/version.txt"), kPatient);
+    const HttpRequest refused = client.Get(DownServerUrl("/v"), kPatient);
+    EXPECT_TRUE(answered.IsDone() && answered.Succeeded()) << answered.Error();
+    EXPECT_TRUE(refused.IsDone() && !refused.Succeeded());
+    engine::Lockstep::Set(false);
 }
 
 TEST(CurlHttpClient, EveryFailureEndsWithinTheTimeoutAndSaysWhy) {
