@@ -17,6 +17,7 @@
 #include "game/core/ContentDir.h"
 #include "game/core/ContentFault.h"
 #include "game/factory/FactoryRunState.h"
+#include "tests/support/TempPath.h"
 
 // A broken content folder: the run says what is wrong, naming the file and the field, shows it on
 // the error screen, and a headless run ends with a failure status rather than idling on a
@@ -53,7 +54,7 @@ class BrokenContent : public ::testing::Test {
         game::ResetFactoryRunState();
         std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
         std::replace(name.begin(), name.end(), '/', '-');
-        root_ = fs::temp_directory_path() / ("quill-content-" + name);
+        root_ = test::UniqueTempPath("quill-content-" + name, "");
         fs::remove_all(root_);
         fs::create_directories(root_);
         fs::copy(QUILL_CONTENT_DIR, root_ / "content", fs::copy_options::recursive);
