@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -86,6 +87,7 @@ class Collider : public Component {
 
   private:
     friend class PhysicsWorld;
+    friend class TriggerMovers;
 
     PhysicsWorld* physics_ = nullptr;
     b2Fixture* fixture_ = nullptr;
@@ -100,6 +102,13 @@ class Collider : public Component {
     int layer_ = 0;                      ///< Layer the contact filter uses.
     uint64_t order_ = 0;                 ///< Creation order, for stable query results.
     const Transform* parent_ = nullptr;  ///< Entity's parent when attached.
+    // Trigger movers: the shape's proxy in their tree (on a mover's body), how many of their
+    // pairs name it, and for a shape in Box2D's world the fat AABB they last looked around.
+    int32_t proxy_ = -1;
+    uint32_t pairCount_ = 0;
+    bool touched_ = false;
+    float fat_[4] = {kUnknown, kUnknown, kUnknown, kUnknown};
+    static constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();  ///< Equals nothing.
     // Own body: the entity's pose. Body on another entity: the pose relative to that entity.
     Vec2 syncedPosition_;
     Quat syncedRotation_;
