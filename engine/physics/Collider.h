@@ -103,11 +103,14 @@ class Collider : public Component {
     uint64_t order_ = 0;                 ///< Creation order, for stable query results.
     const Transform* parent_ = nullptr;  ///< Entity's parent when attached.
     // Trigger movers: the shape's proxy in their tree (on a mover's body), how many of their
-    // pairs name it, and for a shape in Box2D's world the fat AABB they last looked around.
+    // pairs name it, and its AABBs (lower x, y, upper x, y) as they last saw them: the fat one of
+    // its proxy (ours or Box2D's) and the shape's own. Kept here, so the walk over the pairs reads
+    // one place per side.
     int32_t proxy_ = -1;
     uint32_t pairCount_ = 0;
     bool touched_ = false;
     float fat_[4] = {kUnknown, kUnknown, kUnknown, kUnknown};
+    float tight_[4] = {};
     static constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();  ///< Equals nothing.
     // Own body: the entity's pose. Body on another entity: the pose relative to that entity.
     Vec2 syncedPosition_;

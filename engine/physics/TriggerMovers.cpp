@@ -20,6 +20,13 @@ bool SameAABB(const b2AABB& box, const float (&stored)[4]) {
            box.upperBound.y == stored[3];
 }
 
+b2AABB Load(const float (&stored)[4]) {
+    b2AABB box;
+    box.lowerBound.Set(stored[0], stored[1]);
+    box.upperBound.Set(stored[2], stored[3]);
+    return box;
+}
+
 void Store(const b2AABB& box, float (&stored)[4]) {
     stored[0] = box.lowerBound.x;
     stored[1] = box.lowerBound.y;
@@ -124,6 +131,8 @@ void TriggerMovers::AddCollider(Collider& c) {
     b2AABB box;
     c.fixture_->GetShape()->ComputeAABB(&box, c.fixture_->GetBody()->GetTransform(), 0);
     c.proxy_ = tree_.CreateProxy(box, &c);
+    Store(box, c.tight_);
+    Store(tree_.GetFatAABB(c.proxy_), c.fat_);
     moved_.push_back(&c);
 }
 
@@ -225,8 +234,7 @@ void TriggerMovers::EraseKey(Key key) {
 
 TriggerMovers::Side TriggerMovers::SideOf(const Collider& c) {
     const b2Fixture* f = c.fixture_;
-    return {f->GetShape(), &f->GetBody()->GetTransform(), c.proxy_ >= 0 ? nullptr : &f->GetAABB(0), c.proxy_,
-            c.layer_};
+    return {f->GetShape(), &f->GetBody()->GetTransform(), c.layer_};
 }
 
 void TriggerMovers::RefreshSides(const Collider& c) {
@@ -254,17 +262,12 @@ void TriggerMovers::RemovePair(size_t index) {
     pairs_.pop_back();
 }
 
-const b2AABB& TriggerMovers::FatOf(const Side& side) const {
-    return side.fat ? *side.fat : tree_.GetFatAABB(side.proxy);
-}
-
 bool TriggerMovers::Touching(const Pair& p) const {
     if (!((layerMasks_[p.sa.layer] >> p.sb.layer) & 1u)) return false;
     const Side* a = &p.sa;
     const Side* b = &p.sb;
-    b2AABB boxA, boxB;
-    a->shape->ComputeAABB(&boxA, *a->xf, 0);
-    b->shape->ComputeAABB(&boxB, *b->xf, 0);
+    b2AABB boxA = Load(p.a->tight_);
+    const b2AABB boxB = Load(p.b->tight_);
     const b2Vec2 margin(kSeparated, kSeparated);
     boxA.lowerBound -= margin;
     boxA.upperBound += margin;
@@ -286,7 +289,10 @@ void TriggerMovers::FitProxies(Mover& m) {
     for (Collider* c : m.body->colliders_) {
         b2AABB box;
         c->fixture_->GetShape()->ComputeAABB(&box, xf, 0);
-        if (tree_.MoveProxy(c->proxy_, box, displacement)) moved_.push_back(c);
+        Store(box, c->tight_);
+        if (!tree_.MoveProxy(c->proxy_, box, displacement)) continue;
+        Store(tree_.GetFatAABB(c->proxy_), c->fat_);
+        moved_.push_back(c);
     }
 }
 
@@ -300,7 +306,7 @@ void TriggerMovers::Collide(const std::vector<Body*>& bodies) {
     for (Body* body : bodies) {
         if (!body->active_ || body->mover_) continue;
         for (Collider* c : body->colliders_) {
-            if (!SameAABB(c->fixture_->GetAABB(0), c->fat_)) Touch(*c);
+            if (SeeShape(*c)) Touch(*c);
         }
     }
     for (size_t i = 0; i < moved_.size(); ++i) FindPairsOfMover(*moved_[i]);
@@ -331,16 +337,25 @@ void TriggerMovers::FindPairsOfMover(Collider& c) {
     world_.QueryAABB(&callback, fat);
 }
 
-void TriggerMovers::FindPairsOfShape(Collider& c) {
-    const b2AABB fat = c.fixture_->GetAABB(0);
+bool TriggerMovers::SeeShape(Collider& c) {
+    b2AABB box;
+    c.fixture_->GetShape()->ComputeAABB(&box, c.fixture_->GetBody()->GetTransform(), 0);
+    Store(box, c.tight_);
+    const b2AABB& fat = c.fixture_->GetAABB(0);
+    if (SameAABB(fat, c.fat_)) return false;
     Store(fat, c.fat_);
-    Query(fat, [&](Collider* mover) { EnsurePair(c, *mover); });
+    return true;
+}
+
+void TriggerMovers::FindPairsOfShape(Collider& c) {
+    SeeShape(c);
+    Query(Load(c.fat_), [&](Collider* mover) { EnsurePair(c, *mover); });
 }
 
 void TriggerMovers::UpdatePairs() {
     for (size_t i = 0; i < pairs_.size();) {
         Pair& p = pairs_[i];
-        if (!b2TestOverlap(FatOf(p.sa), FatOf(p.sb))) {
+        if (!b2TestOverlap(Load(p.a->fat_), Load(p.b->fat_))) {
             if (p.touching) events_.Record(*p.a, *p.b, false);
             RemovePair(i);
             continue;

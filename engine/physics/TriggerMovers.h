@@ -90,8 +90,6 @@ class TriggerMovers {
     struct Side {
         const b2Shape* shape;
         const b2Transform* xf;  ///< Its b2Body's, which lives as long as the fixture.
-        const b2AABB* fat;      ///< A shape in Box2D's world: its proxy's fat AABB.
-        int32 proxy;            ///< A mover's shape: its proxy in our tree.
         int32 layer;
     };
     struct Pair {
@@ -120,8 +118,9 @@ class TriggerMovers {
     void FitProxies(Mover& mover);
     void FindPairsOfMover(Collider& collider);
     void FindPairsOfShape(Collider& collider);
+    /// A shape in Box2D's world: its AABBs as they are now; false when the fat one has not changed.
+    static bool SeeShape(Collider& collider);
     void UpdatePairs();
-    const b2AABB& FatOf(const Side& side) const;
     bool Touching(const Pair& pair) const;
     void DropProxy(Collider& collider);
     void RemoveMover(Body& body);

@@ -222,6 +222,7 @@ void BuildTile(engine::World& world, const Tile& tile, engine::Random& random) {
 struct Result {
     double mean, p50, p99;  ///< Milliseconds per frame.
     double eventsPerSecond;
+    int contacts;  ///< Contacts and pairs tracked at the end, per floor.
 };
 
 Result Run(int scale, uint64_t seed, int frames) {
@@ -250,6 +251,7 @@ Result Run(int scale, uint64_t seed, int frames) {
     r.p50 = ms[ms.size() / 2];
     r.p99 = ms[std::min(ms.size() - 1, ms.size() * 99 / 100)];
     r.eventsPerSecond = static_cast<double>(g_padEvents) / (static_cast<double>(frames) * kFrame);
+    r.contacts = world.Service<engine::PhysicsWorld>().ContactCount() / scale;
     return r;
 }
 
@@ -280,15 +282,15 @@ int main(int argc, char** argv) {
     }
     std::printf("busy floor, seed %llu, %d frames of 1/60 s after %d warm-up frames\n",
                 static_cast<unsigned long long>(seed), frames, kWarmUpFrames);
-    std::printf("%6s %10s %10s %10s %14s %16s %10s\n", "scale", "mean ms", "p50 ms", "p99 ms", "ms per floor",
-                "per floor vs 1x", "events/s");
+    std::printf("%6s %10s %10s %10s %14s %16s %10s %15s\n", "scale", "mean ms", "p50 ms", "p99 ms",
+                "ms per floor", "per floor vs 1x", "events/s", "contacts/floor");
     double perFloorAt1 = 0;
     for (int scale : scales) {
         const Result r = Run(scale, seed, frames);
         const double perFloor = r.mean / scale;
         if (perFloorAt1 == 0) perFloorAt1 = perFloor;
-        std::printf("%5dx %10.4f %10.4f %10.4f %14.4f %16.2f %10.1f\n", scale, r.mean, r.p50, r.p99, perFloor,
-                    perFloor / perFloorAt1, r.eventsPerSecond);
+        std::printf("%5dx %10.4f %10.4f %10.4f %14.4f %16.2f %10.1f %15d\n", scale, r.mean, r.p50, r.p99,
+                    perFloor, perFloor / perFloorAt1, r.eventsPerSecond, r.contacts);
     }
     return 0;
 }
