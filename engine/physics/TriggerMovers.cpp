@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <functional>
 
 #include "engine/physics/Body.h"
@@ -13,11 +14,6 @@ namespace engine {
 namespace {
 Collider* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider*>(fixture->GetUserData().pointer);
-}
-
-bool SameAABB(const b2AABB& box, const float (&stored)[4]) {
-    return box.lowerBound.x == stored[0] && box.lowerBound.y == stored[1] && box.upperBound.x == stored[2] &&
-           box.upperBound.y == stored[3];
 }
 
 b2AABB Load(const float (&stored)[4]) {
@@ -40,6 +36,11 @@ void EraseValue(std::vector<T*>& list, const T* value) {
     if (it != list.end()) list.erase(it);
 }
 }  // namespace
+
+// How far the fat AABB we keep for a shape in Box2D's world reaches past the shape (world units).
+// Box2D's own fat AABB is not public, and the one a fixture shows is the swept shape's, new each
+// step; so we fatten our own, and look for movers again only when the shape leaves it.
+constexpr float kShapeMargin = 0.25f;
 
 // Shapes whose AABBs are apart by more than this cannot pass b2TestOverlap (its tolerance is
 // 10 * b2_epsilon; this also covers its rounding far from the origin), so the test is skipped.
@@ -130,8 +131,8 @@ void TriggerMovers::AddCollider(Collider& c) {
     assert(c.proxy_ < 0 && c.fixture_);
     b2AABB box;
     c.fixture_->GetShape()->ComputeAABB(&box, c.fixture_->GetBody()->GetTransform(), 0);
-    c.proxy_ = tree_.CreateProxy(box, &c);
     Store(box, c.tight_);
+    c.proxy_ = tree_.CreateProxy(box, &c);
     Store(tree_.GetFatAABB(c.proxy_), c.fat_);
     moved_.push_back(&c);
 }
@@ -290,7 +291,10 @@ void TriggerMovers::FitProxies(Mover& m) {
         b2AABB box;
         c->fixture_->GetShape()->ComputeAABB(&box, xf, 0);
         Store(box, c->tight_);
-        if (!tree_.MoveProxy(c->proxy_, box, displacement)) continue;
+        // Still inside its fat AABB: no new pair can have begun (the tree would only shrink a box
+        // left large by a fast move, which costs a re-insertion for nothing found).
+        if (Load(c->fat_).Contains(box)) continue;
+        tree_.MoveProxy(c->proxy_, box, displacement);
         Store(tree_.GetFatAABB(c->proxy_), c->fat_);
         moved_.push_back(c);
     }
@@ -328,12 +332,18 @@ void TriggerMovers::FindPairsOfMover(Collider& c) {
         TriggerMovers* self;
         Collider* mover;
         bool ReportFixture(b2Fixture* fixture) override {
-            self->EnsurePair(*mover, *ColliderOf(fixture));
+            // Box2D's own fat AABBs differ from ours: pair only what ours say overlaps. A shape not
+            // seen yet finds the movers itself.
+            Collider& shape = *ColliderOf(fixture);
+            if (!std::isnan(shape.fat_[0]) && b2TestOverlap(Load(shape.fat_), fat))
+                self->EnsurePair(*mover, shape);
             return true;
         }
+        b2AABB fat;
     } callback;
     callback.self = this;
     callback.mover = &c;
+    callback.fat = fat;
     world_.QueryAABB(&callback, fat);
 }
 
@@ -341,9 +351,11 @@ bool TriggerMovers::SeeShape(Collider& c) {
     b2AABB box;
     c.fixture_->GetShape()->ComputeAABB(&box, c.fixture_->GetBody()->GetTransform(), 0);
     Store(box, c.tight_);
-    const b2AABB& fat = c.fixture_->GetAABB(0);
-    if (SameAABB(fat, c.fat_)) return false;
-    Store(fat, c.fat_);
+    if (!std::isnan(c.fat_[0]) && Load(c.fat_).Contains(box)) return false;
+    const b2Vec2 margin(kShapeMargin, kShapeMargin);
+    box.lowerBound -= margin;
+    box.upperBound += margin;
+    Store(box, c.fat_);
     return true;
 }
 
