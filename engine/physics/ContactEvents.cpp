@@ -48,7 +48,25 @@ void ContactEvents::Push(Kind kind, Collider* a, Collider* b) {
     };
     // Box2D's choice of A and B follows its proxy ids; the side created first hears first.
     if (b->CreationOrder() < a->CreationOrder()) std::swap(a, b);
-    queue_.push_back({kind, a, b, bodyEntity(a), bodyEntity(b)});
+    queue_.push_back({kind, a, b, bodyEntity(a), bodyEntity(b), a->CreationOrder(), b->CreationOrder()});
+}
+
+void ContactEvents::SortRound(size_t from) {
+    auto before = [](const Event& x, const Event& y) {
+        return x.orderA != y.orderA ? x.orderA < y.orderA : x.orderB < y.orderB;
+    };
+    const auto first = queue_.begin() + static_cast<std::ptrdiff_t>(from);
+    // A step's few events: an insertion sort, stable and without the buffer stable_sort takes.
+    if (queue_.end() - first > 64) {
+        std::stable_sort(first, queue_.end(), before);
+        return;
+    }
+    for (auto it = first + (first != queue_.end() ? 1 : 0); it < queue_.end(); ++it) {
+        const Event e = *it;
+        auto hole = it;
+        for (; hole != first && before(e, *(hole - 1)); --hole) *hole = *(hole - 1);
+        *hole = e;
+    }
 }
 
 void ContactEvents::Deliver() {
@@ -58,12 +76,7 @@ void ContactEvents::Deliver() {
     size_t i = 0;
     while (i < queue_.size()) {
         const size_t end = queue_.size();
-        std::stable_sort(queue_.begin() + static_cast<std::ptrdiff_t>(i), queue_.end(),
-                         [](const Event& x, const Event& y) {
-                             if (x.a->CreationOrder() != y.a->CreationOrder())
-                                 return x.a->CreationOrder() < y.a->CreationOrder();
-                             return x.b->CreationOrder() < y.b->CreationOrder();
-                         });
+        SortRound(i);
         for (; i < end; ++i) {
             const Event event = queue_[i];
             DeliverOne(event);

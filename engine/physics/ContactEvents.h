@@ -53,6 +53,7 @@ class ContactEvents final : public b2ContactListener {
         Collider* b;
         Entity* bodyEntityA;  ///< Entity of a's body when it is not a's own, else nullptr.
         Entity* bodyEntityB;
+        uint64_t orderA, orderB;  ///< The colliders' creation order: the delivery's sort key.
     };
     struct Pair {
         ObjectId lo, hi;
@@ -61,6 +62,8 @@ class ContactEvents final : public b2ContactListener {
     void Record(b2Contact* contact, bool begin);
     void Push(Kind kind, Collider* a, Collider* b);
     void DeliverOne(const Event& event);
+    /// Sorts the events from `from` on into their delivery order.
+    void SortRound(size_t from);
     bool EnterPair(const Collider& a, const Collider& b);
     bool ExitPair(const Collider& a, const Collider& b);
     static Pair MakePair(const Collider& a, const Collider& b);

@@ -307,7 +307,10 @@ void TriggerMovers::RefreshProxies() {
 void TriggerMovers::Collide(const std::vector<Body*>& bodies) {
     RefreshProxies();
     // Box2D's moving shapes: whichever left its fat AABB looks for movers around its new one.
+    // Without movers there is nothing to find (and no pair); the first one's queries come after
+    // this pass, which brings every box up to date again.
     for (Body* body : bodies) {
+        if (movers_.empty()) break;
         if (!body->active_ || body->mover_) continue;
         for (Collider* c : body->colliders_) {
             if (SeeShape(*c)) Touch(*c);
