@@ -42,6 +42,18 @@ void EraseValue(std::vector<T*>& list, const T* value) {
 // step; so we fatten our own, and look for movers again only when the shape leaves it.
 constexpr float kShapeMargin = 0.25f;
 
+// A mover's fat AABB, as Box2D's tree makes one: its shape's, a margin around, and the last
+// step's motion four times over ahead.
+b2AABB Fatten(b2AABB box, b2Vec2 displacement) {
+    const b2Vec2 margin(b2_aabbExtension, b2_aabbExtension);
+    box.lowerBound -= margin;
+    box.upperBound += margin;
+    const b2Vec2 d = b2_aabbMultiplier * displacement;
+    (d.x < 0.0f ? box.lowerBound.x : box.upperBound.x) += d.x;
+    (d.y < 0.0f ? box.lowerBound.y : box.upperBound.y) += d.y;
+    return box;
+}
+
 // Shapes whose AABBs are apart by more than this cannot pass b2TestOverlap (its tolerance is
 // 10 * b2_epsilon; this also covers its rounding far from the origin), so the test is skipped.
 constexpr float kSeparated = 1e-3f;
@@ -132,8 +144,9 @@ void TriggerMovers::AddCollider(Collider& c) {
     b2AABB box;
     c.fixture_->GetShape()->ComputeAABB(&box, c.fixture_->GetBody()->GetTransform(), 0);
     Store(box, c.tight_);
-    c.proxy_ = tree_.CreateProxy(box, &c);
-    Store(tree_.GetFatAABB(c.proxy_), c.fat_);
+    const b2AABB fat = Fatten(box, b2Vec2_zero);
+    c.proxy_ = grid_.Create(fat, &c);
+    Store(fat, c.fat_);
     moved_.push_back(&c);
 }
 
@@ -144,7 +157,7 @@ void TriggerMovers::RemoveCollider(Collider& c) {
 
 void TriggerMovers::DropProxy(Collider& c) {
     if (c.proxy_ < 0) return;
-    tree_.DestroyProxy(c.proxy_);
+    grid_.Destroy(c.proxy_);
     c.proxy_ = -1;
     EraseValue(moved_, &c);
 }
@@ -294,8 +307,9 @@ void TriggerMovers::FitProxies(Mover& m) {
         // Still inside its fat AABB: no new pair can have begun (the tree would only shrink a box
         // left large by a fast move, which costs a re-insertion for nothing found).
         if (Load(c->fat_).Contains(box)) continue;
-        tree_.MoveProxy(c->proxy_, box, displacement);
-        Store(tree_.GetFatAABB(c->proxy_), c->fat_);
+        const b2AABB fat = Fatten(box, displacement);
+        grid_.Move(c->proxy_, fat);
+        Store(fat, c->fat_);
         moved_.push_back(c);
     }
 }
@@ -327,7 +341,7 @@ void TriggerMovers::Collide(const std::vector<Body*>& bodies) {
 }
 
 void TriggerMovers::FindPairsOfMover(Collider& c) {
-    const b2AABB fat = tree_.GetFatAABB(c.proxy_);
+    const b2AABB fat = Load(c.fat_);
     Query(fat, [&](Collider* other) {
         if (other != &c && other->body_ != c.body_) EnsurePair(c, *other);
     });

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/ShapeGrid.h"
+
 namespace engine {
 
 class Body;
@@ -15,7 +17,7 @@ class ContactEvents;
 /// movers": guests, drops, walkers) need no solver: nothing pushes them and they push nothing. In
 /// Box2D's world each would still be an island of its own, paying the solver's set-up every step.
 /// So their b2Body stays disabled (it keeps their shapes, mass and velocity) and their shapes live
-/// in a dynamic tree of ours, where the overlaps are tracked the way Box2D tracks a sensor
+/// in a broad phase of ours (ShapeGrid), where the overlaps are tracked the way Box2D tracks a sensor
 /// contact: a pair exists while the two fat AABBs overlap, and is touching while the layers meet
 /// and b2TestOverlap says so, tested with the poses at the start of the step. Begin and end are
 /// recorded into the same event queue as Box2D's.
@@ -64,16 +66,8 @@ class TriggerMovers {
 
     /// Calls `report(collider)` for each mover collider whose fat AABB overlaps `box`.
     template <typename Report>
-    void Query(const b2AABB& box, Report report) const {
-        struct Callback {
-            const b2DynamicTree* tree;
-            Report* report;
-            bool QueryCallback(int32 proxy) {
-                (*report)(static_cast<Collider*>(tree->GetUserData(proxy)));
-                return true;
-            }
-        } callback{&tree_, &report};
-        tree_.Query(&callback, box);
+    void Query(const b2AABB& box, Report report) {
+        grid_.Query(box, report);
     }
 
     int PairCount() const { return static_cast<int>(pairs_.size()); }
@@ -128,7 +122,7 @@ class TriggerMovers {
     b2World& world_;
     ContactEvents& events_;
     const uint32_t* layerMasks_;
-    b2DynamicTree tree_;
+    ShapeGrid grid_;
     std::vector<Mover> movers_;
     std::vector<Pair> pairs_;
     std::vector<Key> keySlots_;  ///< Power-of-two size; empty keys are free.
