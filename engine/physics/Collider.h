@@ -34,11 +34,12 @@ struct ColliderShape {
 /// Events: OnTriggerEnter/OnTriggerExit (one of the pair is a trigger) and OnCollisionEnter (both
 /// solid) go to every live component of the collider's entity and, if the collider is attached to
 /// a body on another entity, to every live component of that entity too — enabled or not, as a
-/// deactivated entity still hears its own exits. They are delivered after the step in the order
-/// Box2D found them. A collider switched off (disabled, its body switched off, its entity
-/// deactivated or destroyed) reports its exits at once; switched on again inside an area, it
-/// reports the enter after the next step. Each exit follows exactly one delivered enter. Within one
-/// event the side whose collider was created first hears it first.
+/// deactivated entity still hears its own exits. They are delivered after the step, ordered by the
+/// creation order of the pair's colliders (the pairs of the oldest collider first; one pair's
+/// events in the order they happened). A collider switched off (disabled, its body switched off,
+/// its entity deactivated or destroyed) reports its exits at once; switched on again inside an
+/// area, it reports the enter after the next step. Each exit follows exactly one delivered enter.
+/// Within one event the side whose collider was created first hears it first.
 class Collider : public Component {
   public:
     ~Collider() override;

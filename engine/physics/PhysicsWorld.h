@@ -24,10 +24,10 @@ class World;
 /// still meets a trigger that is switched on around it.
 ///
 /// Dynamic bodies whose colliders are all triggers (guests, drops, walkers) stay out of Box2D's
-/// solver, where each would be an island of its own: their overlaps are tracked in a dynamic tree
-/// of Box2D's beside its world, tested with its own overlap test at the same point of the step, so
-/// their events and their motion are what they would be inside. A body moves between the two as it
-/// gains or loses a solid collider or changes type.
+/// solver, where each would be an island of its own: their overlaps are tracked beside its world
+/// (a broad phase of ours, Box2D's own overlap test) at the same point of the step, so their events
+/// and their motion are what they would be inside. A body moves between the two as it gains or
+/// loses a solid collider or changes type.
 class PhysicsWorld : public WorldSystem {
   public:
     static constexpr int kLayerCount = 32;

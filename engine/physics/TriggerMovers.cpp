@@ -304,8 +304,7 @@ void TriggerMovers::FitProxies(Mover& m) {
         b2AABB box;
         c->fixture_->GetShape()->ComputeAABB(&box, xf, 0);
         Store(box, c->tight_);
-        // Still inside its fat AABB: no new pair can have begun (the tree would only shrink a box
-        // left large by a fast move, which costs a re-insertion for nothing found).
+        // Still inside its fat AABB: no new pair can have begun.
         if (Load(c->fat_).Contains(box)) continue;
         const b2AABB fat = Fatten(box, displacement);
         grid_.Move(c->proxy_, fat);

@@ -61,7 +61,7 @@ class TriggerMovers {
     void ConfirmHandOvers();
     /// After it: bodies with a velocity move as Box2D would move a body without contacts.
     void Integrate(float step);
-    /// Brings the tree up to date with bodies moved by code, for queries.
+    /// Brings the grid up to date with bodies moved by code, for queries.
     void RefreshProxies();
 
     /// Calls `report(collider)` for each mover collider whose fat AABB overlaps `box`.
