@@ -304,7 +304,7 @@ void PhysicsWorld::QueueAttach(Collider& c) {
 void PhysicsWorld::Detach(Collider& c) {
     if (!c.fixture_) return;
     impl_->movers.RemoveCollider(c);
-    Body* body = c.body_;
+    Body* owner = c.body_;
     if (c.body_) {
         Body& body = *c.body_;
         // Box2D reports the end of the fixture's contacts from here.
@@ -319,7 +319,7 @@ void PhysicsWorld::Detach(Collider& c) {
     c.body_ = nullptr;
     c.parent_ = nullptr;
     // Without its last solid collider a dynamic body becomes a trigger mover.
-    if (body) Rehome(*body);
+    if (owner) Rehome(*owner);
 }
 
 namespace {
