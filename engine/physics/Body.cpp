@@ -41,10 +41,7 @@ void Body::SetType(BodyType type) {
     if (type_ == type) return;
     type_ = type;
     if (!body_) return;
-    body_->SetType(type == BodyType::Static      ? b2_staticBody
-                   : type == BodyType::Kinematic ? b2_kinematicBody
-                                                 : b2_dynamicBody);
-    ApplyMassOverride();
+    physics_->ChangeType(*this);
     physics_->DeliverEvents();
 }
 
@@ -101,7 +98,7 @@ void Body::SetSimulated(bool simulated) {
 }
 
 Vec2 Body::Position() const {
-    return body_ && body_->IsEnabled() ? FromB2(body_->GetPosition()) : GetTransform().Position().xy();
+    return body_ && active_ ? FromB2(body_->GetPosition()) : GetTransform().Position().xy();
 }
 
 void Body::SetPosition(Vec2 position) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,7 +16,9 @@ class PhysicsWorld;
 
 /// How a body takes part in the simulation. Box2D reports contacts only when at least one of the
 /// two bodies is dynamic, so anything that moves and must meet trigger areas is `Dynamic` (there is
-/// no gravity: a dynamic body stays put unless it has a velocity or code moves it).
+/// no gravity: a dynamic body stays put unless it has a velocity or code moves it). A dynamic body
+/// whose colliders are all triggers is simulated outside Box2D's solver, at no cost of its own
+/// there; it reports the same events and moves the same way.
 enum class BodyType { Static, Kinematic, Dynamic };
 
 /// A rigid body. The colliders on its entity and on its descendants (up to the next body down)
@@ -79,6 +82,7 @@ class Body : public Component {
 
   private:
     friend class PhysicsWorld;
+    friend class TriggerMovers;
 
     void ApplyMassOverride();
 
@@ -91,6 +95,9 @@ class Body : public Component {
     float mass_ = 0.0f;
     bool fixedRotation_ = true;
     bool simulated_ = true;
+    bool active_ = false;      ///< In the simulation: simulated, running and alive.
+    bool mover_ = false;       ///< Active, dynamic, all triggers: tracked by TriggerMovers.
+    uint32_t moverIndex_ = 0;  ///< Its place in TriggerMovers' list while `mover_`.
     // Transform as physics last saw or wrote it: a difference means code moved the entity.
     Vec2 syncedPosition_;
     Quat syncedRotation_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <string_view>
 
@@ -33,11 +34,12 @@ struct ColliderShape {
 /// Events: OnTriggerEnter/OnTriggerExit (one of the pair is a trigger) and OnCollisionEnter (both
 /// solid) go to every live component of the collider's entity and, if the collider is attached to
 /// a body on another entity, to every live component of that entity too — enabled or not, as a
-/// deactivated entity still hears its own exits. They are delivered after the step in the order
-/// Box2D found them. A collider switched off (disabled, its body switched off, its entity
-/// deactivated or destroyed) reports its exits at once; switched on again inside an area, it
-/// reports the enter after the next step. Each exit follows exactly one delivered enter. Within one
-/// event the side whose collider was created first hears it first.
+/// deactivated entity still hears its own exits. They are delivered after the step, ordered by the
+/// creation order of the pair's colliders (the pairs of the oldest collider first; one pair's
+/// events in the order they happened). A collider switched off (disabled, its body switched off,
+/// its entity deactivated or destroyed) reports its exits at once; switched on again inside an
+/// area, it reports the enter after the next step. Each exit follows exactly one delivered enter.
+/// Within one event the side whose collider was created first hears it first.
 class Collider : public Component {
   public:
     ~Collider() override;
@@ -86,6 +88,7 @@ class Collider : public Component {
 
   private:
     friend class PhysicsWorld;
+    friend class TriggerMovers;
 
     PhysicsWorld* physics_ = nullptr;
     b2Fixture* fixture_ = nullptr;
@@ -100,6 +103,16 @@ class Collider : public Component {
     int layer_ = 0;                      ///< Layer the contact filter uses.
     uint64_t order_ = 0;                 ///< Creation order, for stable query results.
     const Transform* parent_ = nullptr;  ///< Entity's parent when attached.
+    // Trigger movers: the shape's proxy in their tree (on a mover's body), how many of their
+    // pairs name it, and its AABBs (lower x, y, upper x, y) as they last saw them: the fat one of
+    // its proxy (ours or Box2D's) and the shape's own. Kept here, so the walk over the pairs reads
+    // one place per side.
+    int32_t proxy_ = -1;
+    uint32_t pairCount_ = 0;
+    bool touched_ = false;
+    float fat_[4] = {kUnknown, kUnknown, kUnknown, kUnknown};
+    float tight_[4] = {};
+    static constexpr float kUnknown = std::numeric_limits<float>::quiet_NaN();  ///< Equals nothing.
     // Own body: the entity's pose. Body on another entity: the pose relative to that entity.
     Vec2 syncedPosition_;
     Quat syncedRotation_;

@@ -27,30 +27,60 @@ void ContactEvents::EndContact(b2Contact* contact) {
 }
 
 void ContactEvents::Record(b2Contact* contact, bool begin) {
+    if (muted_) return;
     b2Fixture* fa = contact->GetFixtureA();
     b2Fixture* fb = contact->GetFixtureB();
     const bool trigger = fa->IsSensor() || fb->IsSensor();
     // Solid contacts have no exit hook.
     if (!begin && !trigger) return;
-    Collider* a = ColliderOf(fa);
-    Collider* b = ColliderOf(fb);
+    const Kind kind = !trigger ? Kind::CollisionEnter : begin ? Kind::TriggerEnter : Kind::TriggerExit;
+    Push(kind, ColliderOf(fa), ColliderOf(fb));
+}
+
+void ContactEvents::Record(Collider& a, Collider& b, bool begin) {
+    Push(begin ? Kind::TriggerEnter : Kind::TriggerExit, &a, &b);
+}
+
+void ContactEvents::Push(Kind kind, Collider* a, Collider* b) {
     auto bodyEntity = [](const Collider* c) -> Entity* {
         const Body* body = c->AttachedBody();
         return body && &body->GetEntity() != &c->GetEntity() ? &body->GetEntity() : nullptr;
     };
-    const Kind kind = !trigger ? Kind::CollisionEnter : begin ? Kind::TriggerEnter : Kind::TriggerExit;
     // Box2D's choice of A and B follows its proxy ids; the side created first hears first.
     if (b->CreationOrder() < a->CreationOrder()) std::swap(a, b);
-    queue_.push_back({kind, a, b, bodyEntity(a), bodyEntity(b)});
+    queue_.push_back({kind, a, b, bodyEntity(a), bodyEntity(b), a->CreationOrder(), b->CreationOrder()});
+}
+
+void ContactEvents::SortRound(size_t from) {
+    auto before = [](const Event& x, const Event& y) {
+        return x.orderA != y.orderA ? x.orderA < y.orderA : x.orderB < y.orderB;
+    };
+    const auto first = queue_.begin() + static_cast<std::ptrdiff_t>(from);
+    // A step's few events: an insertion sort, stable and without the buffer stable_sort takes.
+    if (queue_.end() - first > 64) {
+        std::stable_sort(first, queue_.end(), before);
+        return;
+    }
+    for (auto it = first + (first != queue_.end() ? 1 : 0); it < queue_.end(); ++it) {
+        const Event e = *it;
+        auto hole = it;
+        for (; hole != first && before(e, *(hole - 1)); --hole) *hole = *(hole - 1);
+        *hole = e;
+    }
 }
 
 void ContactEvents::Deliver() {
     if (delivering_) return;
     delivering_ = true;
-    // By index: handlers may append.
-    for (size_t i = 0; i < queue_.size(); ++i) {
-        const Event event = queue_[i];
-        DeliverOne(event);
+    // In rounds: what handlers add while one round goes out is sorted and delivered as the next.
+    size_t i = 0;
+    while (i < queue_.size()) {
+        const size_t end = queue_.size();
+        SortRound(i);
+        for (; i < end; ++i) {
+            const Event event = queue_[i];
+            DeliverOne(event);
+        }
     }
     queue_.clear();
     delivering_ = false;

@@ -12,8 +12,14 @@ class Collider;
 class Entity;
 
 /// Internal to the physics module. Records Box2D's begin and end of contact as they happen (during
-/// a step, or when a fixture or body goes outside one) and delivers them afterwards, in recording
-/// order, to the components of both sides.
+/// a step, or when a fixture or body goes outside one), and those of the trigger movers tracked
+/// outside Box2D's world, and delivers them afterwards to the components of both sides.
+///
+/// Order: the events of one delivery go out sorted by the creation order of their pair's colliders
+/// (the older collider first, then the other), and in recording order within one pair (an exit
+/// before the enter that a re-attached collider reports in the same step). Box2D's own order
+/// follows its contact list, which depends on which world found the pair and on the tree's history;
+/// this one depends only on what was created when.
 ///
 /// Box2D calls BeginContact and EndContact once each per contact, but handlers may destroy things
 /// between the recording and the delivery. So a trigger enter is delivered only while both colliders
@@ -24,6 +30,11 @@ class ContactEvents final : public b2ContactListener {
   public:
     void BeginContact(b2Contact* contact) override;
     void EndContact(b2Contact* contact) override;
+    /// A begin or end of contact found outside Box2D's world (one side a trigger).
+    void Record(Collider& a, Collider& b, bool begin);
+    /// While muted, Box2D's begin and end calls are ignored: a body moving between the two worlds
+    /// keeps its contacts.
+    void SetMuted(bool muted) { muted_ = muted; }
 
     /// Delivers everything recorded so far. A call from inside a handler returns at once: the
     /// delivery under way picks up what the handler added.
@@ -42,13 +53,17 @@ class ContactEvents final : public b2ContactListener {
         Collider* b;
         Entity* bodyEntityA;  ///< Entity of a's body when it is not a's own, else nullptr.
         Entity* bodyEntityB;
+        uint64_t orderA, orderB;  ///< The colliders' creation order: the delivery's sort key.
     };
     struct Pair {
         ObjectId lo, hi;
     };
 
     void Record(b2Contact* contact, bool begin);
+    void Push(Kind kind, Collider* a, Collider* b);
     void DeliverOne(const Event& event);
+    /// Sorts the events from `from` on into their delivery order.
+    void SortRound(size_t from);
     bool EnterPair(const Collider& a, const Collider& b);
     bool ExitPair(const Collider& a, const Collider& b);
     static Pair MakePair(const Collider& a, const Collider& b);
@@ -58,6 +73,7 @@ class ContactEvents final : public b2ContactListener {
     std::vector<Event> queue_;
     std::vector<Pair> entered_;  ///< Sorted.
     bool delivering_ = false;
+    bool muted_ = false;
 };
 
 }  // namespace engine

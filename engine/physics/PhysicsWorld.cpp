@@ -8,6 +8,7 @@
 #include "engine/physics/Box2DConvert.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/ContactEvents.h"
+#include "engine/physics/TriggerMovers.h"
 
 namespace engine {
 
@@ -60,6 +61,7 @@ struct PhysicsWorld::Impl {
     b2World world{b2Vec2(0.0f, 0.0f)};
     ContactEvents events;
     LayerFilter filter;
+    TriggerMovers movers{world, events, filter.masks};
     std::vector<Body*> bodies;         ///< Registered (awake) bodies, in creation order.
     std::vector<Collider*> colliders;  ///< Registered (awake) colliders, in creation order.
     std::vector<Collider*> attachQueue;
@@ -154,6 +156,7 @@ int PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t layerMask, s
     box.lowerBound = ToB2(center - Vec2(circle.m_radius, circle.m_radius));
     box.upperBound = ToB2(center + Vec2(circle.m_radius, circle.m_radius));
     impl_->world.QueryAABB(&query, box);
+    impl_->movers.Query(box, [&](Collider* c) { query.ReportFixture(c->fixture_); });
     // The tree's order depends on its history; creation order does not.
     std::sort(out.begin(), out.end(),
               [](const Collider* x, const Collider* y) { return x->order_ < y->order_; });
@@ -164,7 +167,7 @@ int PhysicsWorld::BodyCount() const {
     return impl_->world.GetBodyCount();
 }
 int PhysicsWorld::ContactCount() const {
-    return impl_->world.GetContactCount();
+    return impl_->world.GetContactCount() + impl_->movers.PairCount();
 }
 
 // --- Bodies ---------------------------------------------------------------------------------------
@@ -196,7 +199,7 @@ void PhysicsWorld::Register(Body& body) {
 void PhysicsWorld::Unregister(Body& body) {
     if (!body.body_) return;
     // Exits go out with the body still attached, so its entity hears them too.
-    body.body_->SetEnabled(false);
+    Deactivate(body);
     const std::vector<Collider*> attached = body.colliders_;
     for (Collider* c : attached) {
         Detach(*c);
@@ -209,16 +212,59 @@ void PhysicsWorld::Unregister(Body& body) {
 
 void PhysicsWorld::RefreshEnabled(Body& body) {
     if (!body.body_) return;
-    const bool enabled = body.simulated_ && body.IsActiveAndEnabled() && body.IsAlive();
-    if (body.body_->IsEnabled() == enabled) return;
-    if (enabled) {
-        // Code may have moved the entity while the body was out.
-        const Transform& t = body.GetTransform();
-        body.syncedPosition_ = t.Position().xy();
-        body.syncedRotation_ = t.Rotation();
-        body.body_->SetTransform(ToB2(body.syncedPosition_), Radians(body.syncedRotation_));
+    const bool active = body.simulated_ && body.IsActiveAndEnabled() && body.IsAlive();
+    if (body.active_ == active) return;
+    if (!active) {
+        Deactivate(body);
+        return;
     }
-    body.body_->SetEnabled(enabled);
+    // Code may have moved the entity while the body was out.
+    const Transform& t = body.GetTransform();
+    body.syncedPosition_ = t.Position().xy();
+    body.syncedRotation_ = t.Rotation();
+    body.body_->SetTransform(ToB2(body.syncedPosition_), Radians(body.syncedRotation_));
+    body.active_ = true;
+    Rehome(body);
+}
+
+void PhysicsWorld::Deactivate(Body& body) {
+    if (!body.active_) return;
+    if (body.mover_) {
+        impl_->movers.Remove(body);
+    } else {
+        body.body_->SetEnabled(false);
+        for (Collider* c : body.colliders_) impl_->movers.EndPairs(*c);
+    }
+    body.active_ = false;
+}
+
+bool PhysicsWorld::IsTriggerMover(const Body& body) {
+    if (body.type_ != BodyType::Dynamic) return false;
+    for (const Collider* c : body.colliders_) {
+        if (!c->trigger_) return false;
+    }
+    return true;
+}
+
+void PhysicsWorld::Rehome(Body& body) {
+    if (!body.active_) return;
+    const bool mover = IsTriggerMover(body);
+    if (mover && !body.mover_) impl_->movers.TakeOver(body);
+    if (mover) return;
+    if (body.mover_) impl_->movers.HandOver(body);
+    if (!body.body_->IsEnabled()) body.body_->SetEnabled(true);
+}
+
+void PhysicsWorld::ChangeType(Body& body) {
+    // Box2D ends a body's contacts when its type changes; the movers' pairs end with them.
+    if (body.mover_) {
+        impl_->movers.Remove(body);
+    } else if (body.active_) {
+        for (Collider* c : body.colliders_) impl_->movers.EndPairs(*c);
+    }
+    body.body_->SetType(ToB2(body.type_));
+    ApplyMass(body);
+    Rehome(body);
 }
 
 void PhysicsWorld::ApplyMass(Body& body) {
@@ -257,6 +303,8 @@ void PhysicsWorld::QueueAttach(Collider& c) {
 
 void PhysicsWorld::Detach(Collider& c) {
     if (!c.fixture_) return;
+    impl_->movers.RemoveCollider(c);
+    Body* owner = c.body_;
     if (c.body_) {
         Body& body = *c.body_;
         // Box2D reports the end of the fixture's contacts from here.
@@ -270,6 +318,8 @@ void PhysicsWorld::Detach(Collider& c) {
     c.ownBody_ = nullptr;
     c.body_ = nullptr;
     c.parent_ = nullptr;
+    // Without its last solid collider a dynamic body becomes a trigger mover.
+    if (owner) Rehome(*owner);
 }
 
 namespace {
@@ -319,6 +369,11 @@ void PhysicsWorld::UpdateShape(Collider& c) {
     b2Body* b = c.fixture_->GetBody();
     // Moves the broad-phase proxies to the new shape; the contacts stay.
     b->SetTransform(b->GetPosition(), b->GetAngle());
+    if (c.proxy_ >= 0) {
+        impl_->movers.ShapeChanged(c);
+    } else if (!c.body_) {
+        impl_->movers.Touch(c);
+    }
     if (c.body_) {
         b->ResetMassData();
         ApplyMass(*c.body_);
@@ -373,9 +428,16 @@ void PhysicsWorld::AttachNow(Collider& c, Body* body) {
     c.layer_ = c.Layer();
     c.syncedPosition_ = pose.position;
     c.syncedRotation_ = pose.rotation;
-    if (body) {
-        body->colliders_.push_back(&c);
-        ApplyMass(*body);
+    if (!body) {
+        impl_->movers.Touch(c);
+        return;
+    }
+    body->colliders_.push_back(&c);
+    ApplyMass(*body);
+    if (body->mover_ && c.trigger_) {
+        impl_->movers.AddCollider(c);
+    } else {
+        Rehome(*body);  // a solid collider takes a mover into Box2D's world
     }
 }
 
@@ -388,13 +450,18 @@ void PhysicsWorld::DeliverEvents() {
 void PhysicsWorld::PhysicsStep(float step) {
     Prepare();
     BeginMoves(step);
+    // Overlaps are tested where the bodies stand before they move, as Box2D's contacts are.
+    impl_->movers.Collide(impl_->bodies);
     impl_->world.Step(step, kVelocityIterations, kPositionIterations);
+    impl_->movers.ConfirmHandOvers();
+    impl_->movers.Integrate(step);
     WriteBack();
     impl_->events.Deliver();
 }
 
 void PhysicsWorld::SyncTransforms() {
     Prepare();
+    impl_->movers.RefreshProxies();
     impl_->events.Deliver();
 }
 
@@ -425,7 +492,7 @@ void PhysicsWorld::Prepare() {
 
 void PhysicsWorld::SyncBody(Body& body) {
     b2Body* b = body.body_;
-    if (!b->IsEnabled()) return;
+    if (!body.active_) return;
     const Transform& t = body.GetTransform();
     const Vec2 position = t.Position().xy();
     const Quat rotation = t.Rotation();
@@ -440,6 +507,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
     if (c.layer_ != c.Layer()) {
         c.layer_ = c.Layer();
         c.fixture_->Refilter();
+        impl_->movers.LayerChanged(c);
     }
     if (c.ownBody_) {
         // A new parent may bring a body to attach to.
@@ -450,6 +518,7 @@ void PhysicsWorld::SyncCollider(Collider& c) {
         c.ownBody_->SetTransform(ToB2(position), Radians(rotation));
         c.syncedPosition_ = position;
         c.syncedRotation_ = rotation;
+        impl_->movers.Touch(c);
         return;
     }
     const Entity& owner = c.body_->GetEntity();
@@ -487,7 +556,7 @@ void PhysicsWorld::BeginMoves(float step) {
     for (Body* body : impl_->bodies) {
         if (!body->moving_) continue;
         b2Body* b = body->body_;
-        if (body->type_ == BodyType::Static || !b->IsEnabled()) {
+        if (body->type_ == BodyType::Static || !body->active_) {
             body->moving_ = false;
             body->SetPosition(body->moveTarget_);
             continue;
@@ -503,7 +572,7 @@ void PhysicsWorld::BeginMoves(float step) {
 void PhysicsWorld::WriteBack() {
     for (Body* body : impl_->bodies) {
         b2Body* b = body->body_;
-        if (body->type_ == BodyType::Static || !b->IsEnabled()) continue;
+        if (body->type_ == BodyType::Static || !body->active_) continue;
         if (body->moving_) {
             body->moving_ = false;
             b->SetLinearVelocity(ToB2(body->savedVelocity_));

@@ -22,6 +22,12 @@ class World;
 /// write their positions back to their transforms, and the trigger and collision events of the
 /// step are delivered (see `Collider`). Bodies never sleep, so a body resting inside an area
 /// still meets a trigger that is switched on around it.
+///
+/// Dynamic bodies whose colliders are all triggers (guests, drops, walkers) stay out of Box2D's
+/// solver, where each would be an island of its own: their overlaps are tracked beside its world
+/// (a broad phase of ours, Box2D's own overlap test) at the same point of the step, so their events
+/// and their motion are what they would be inside. A body moves between the two as it gains or
+/// loses a solid collider or changes type.
 class PhysicsWorld : public WorldSystem {
   public:
     static constexpr int kLayerCount = 32;
@@ -56,7 +62,8 @@ class PhysicsWorld : public WorldSystem {
 
     /// Box2D bodies in the world (Body components and colliders' own static bodies).
     int BodyCount() const;
-    /// Contacts Box2D currently tracks (touching or not), for tests and benchmarks.
+    /// Contacts currently tracked (touching or not): Box2D's and the trigger movers' pairs, for
+    /// tests and benchmarks.
     int ContactCount() const;
 
     void PhysicsStep(float step) override;
@@ -70,6 +77,11 @@ class PhysicsWorld : public WorldSystem {
     void Register(Body& body);
     void Unregister(Body& body);
     void RefreshEnabled(Body& body);
+    void Deactivate(Body& body);
+    void ChangeType(Body& body);
+    /// Puts an active body where it belongs: with the trigger movers or in Box2D's world.
+    void Rehome(Body& body);
+    static bool IsTriggerMover(const Body& body);
     void Register(Collider& collider);
     void Unregister(Collider& collider);
     void QueueAttach(Collider& collider);
