@@ -1,7 +1,9 @@
 #include "engine/render/Image.h"
 
+#if !defined(__EMSCRIPTEN__)
 #include <SDL.h>
 #include <SDL_image.h>
+#endif
 
 #include <algorithm>
 #include <cassert>
@@ -71,6 +73,8 @@ bool Image::operator==(const Image& other) const {
     return width_ == other.width_ && height_ == other.height_ && pixels_ == other.pixels_;
 }
 
+// The browser build reads and writes PNGs without SDL_image: web/ImagePng.cpp.
+#if !defined(__EMSCRIPTEN__)
 bool Image::SavePng(const std::string& path) const {
     if (Empty()) {
         Log::Error(Format("Image: cannot save an empty image to '{0}'", path));
@@ -108,5 +112,6 @@ std::optional<Image> Image::LoadPng(const std::string& path) {
     SDL_FreeSurface(rgba);
     return image;
 }
+#endif
 
 }  // namespace engine

@@ -1,6 +1,11 @@
 #include "engine/render/RasterRenderDevice.h"
 
+// The browser build draws offscreen only and shows the frame on a canvas
+// (web/CanvasRenderDevice): it has no SDL window.
+#if !defined(__EMSCRIPTEN__)
 #include <SDL.h>
+#define QUILL_RASTER_WINDOW 1
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -57,6 +62,11 @@ std::unique_ptr<RasterRenderDevice> RasterRenderDevice::Create(const RasterRende
 }
 
 bool RasterRenderDevice::OpenWindow(const RasterRenderOptions& options) {
+#if !defined(QUILL_RASTER_WINDOW)
+    (void)options;
+    Log::Error("Render: this build has no windows; draw offscreen");
+    return false;
+#else
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Error(Format("Render: SDL video did not start: {0}", SDL_GetError()));
         return false;
@@ -77,13 +87,16 @@ bool RasterRenderDevice::OpenWindow(const RasterRenderOptions& options) {
     FollowWindowSize();
     if (pendingWidth_ != width_ || pendingHeight_ != height_) SetSize(pendingWidth_, pendingHeight_);
     return true;
+#endif
 }
 
 RasterRenderDevice::~RasterRenderDevice() {
     workers_.reset();
     text_.reset();
+#if defined(QUILL_RASTER_WINDOW)
     if (window_) SDL_DestroyWindow(window_);
     if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+#endif
 }
 
 void RasterRenderDevice::SetThreads(int threads) {
@@ -120,10 +133,12 @@ void RasterRenderDevice::Resize(int width, int height) {
 }
 
 void RasterRenderDevice::FollowWindowSize() {
+#if defined(QUILL_RASTER_WINDOW)
     if (!window_) return;
     if (SDL_Surface* surface = SDL_GetWindowSurface(window_)) {
         if (surface->w > 0 && surface->h > 0) Resize(surface->w, surface->h);
     }
+#endif
 }
 
 const RasterTexture* RasterRenderDevice::Find(TextureId texture) const {
@@ -247,6 +262,10 @@ void RasterRenderDevice::EndFrame() {
 
 bool RasterRenderDevice::Present(SDL_Window* window) {
     Paint();
+#if !defined(QUILL_RASTER_WINDOW)
+    (void)window;
+    return false;
+#else
     SDL_Surface* surface = window ? SDL_GetWindowSurface(window) : nullptr;
     if (!surface) {
         Log::Error(Format("Render: no window surface to show the frame on: {0}", SDL_GetError()));
@@ -274,6 +293,7 @@ bool RasterRenderDevice::Present(SDL_Window* window) {
         return false;
     }
     return true;
+#endif
 }
 
 Image RasterRenderDevice::ReadPixels() {

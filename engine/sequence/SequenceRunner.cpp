@@ -100,7 +100,8 @@ uint32_t SequenceRunner::Allocate() {
 
 void SequenceRunner::Free(uint32_t index) {
     Task& task = tasks_[index];
-    const Sequence::Handle root = task.root;
+    // Not const: the older library's handle has no const destroy().
+    Sequence::Handle root = task.root;
     Unlink(index);
     const uint32_t generation = task.generation + 1;
     const uint32_t serial = task.serial + 1;

@@ -7,7 +7,8 @@
 #include <string>
 #include <system_error>
 
-#if !defined(__linux__) || defined(__ANDROID__)
+// The browser build has no SDL; its folder follows $HOME like Linux (the app mounts it).
+#if (!defined(__linux__) || defined(__ANDROID__)) && !defined(__EMSCRIPTEN__)
 #include <SDL.h>
 #define QUILL_DATA_FOLDER_FROM_SDL 1
 #endif

@@ -85,6 +85,17 @@ std::string ReplaceFile(const std::filesystem::path& file, const std::string& by
 
 }  // namespace
 
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+// A browser page without threads writes at once, in the order asked, which is the order the worker
+// keeps: the handle is done when WriteAsync returns, with the same result and the same files.
+struct FileWriter::Worker {
+    struct Job {
+        FileWriteHandle handle;
+        std::string bytes;
+    };
+    void Push(Job job) { job.handle.Finish(ReplaceFile(job.handle.Path(), job.bytes)); }
+};
+#else
 struct FileWriter::Worker {
     struct Job {
         FileWriteHandle handle;
@@ -130,6 +141,7 @@ struct FileWriter::Worker {
     bool stopping = false;
     std::thread thread;  // last: it starts running in the constructor
 };
+#endif
 
 FileWriter::FileWriter() : worker_(std::make_unique<Worker>()) {}
 
