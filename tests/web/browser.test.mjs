@@ -1,0 +1,151 @@
+// Plays the browser build (build/web) in Debian's Chromium, headless, as a phone would: the page
+// loads, the start-up reaches the level, a thumb on the joystick moves the chef, and the player's
+// record outlives a reload. Run by `scripts/web --test` (QUILL_WEB_DIR names another build).
+import { test } from 'node:test';
+import assert from 'node:assert/strict';
+import { createServer } from 'node:http';
+import { mkdtempSync, mkdirSync, readFileSync, rmSync, existsSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join, extname, normalize, resolve, dirname } from 'node:path';
+import { fileURLToPath } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
+const site = process.env.QUILL_WEB_DIR || join(root, 'build/web');
+const shots = process.env.QUILL_WEB_SHOTS || join(root, 'build/web-test');
+const chromium = process.env.QUILL_CHROMIUM || '/usr/bin/chromium';
+// A phone held upright.
+const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
+const kinds = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+                '.data': 'application/octet-stream' };
+
+function serve(folder) {
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    const file = join(folder, path === '/' ? 'index.html' : path);
+    if (!file.startsWith(folder) || !existsSync(file)) { response.writeHead(404); response.end(); return; }
+    response.writeHead(200, { 'Content-Type': kinds[extname(file)] || 'application/octet-stream' });
+    response.end(readFileSync(file));
+  });
+  return new Promise((done) => server.listen(0, '127.0.0.1', () => done(server)));
+}
+
+const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
+
+/// Polls the page's state until `ready(state)` holds; fails with the last state after `ms`.
+async function waitFor(page, ready, what, ms = 60000) {
+  const until = Date.now() + ms;
+  let state = null;
+  while (Date.now() < until) {
+    state = await page.evaluate(() => (window.quill && window.quill.problem ? { problem: window.quill.problem }
+                                                                           : window.quill && window.quill.state()));
+    if (state && state.problem) assert.fail('the page says: ' + state.problem);
+    if (state && ready(state)) return state;
+    await sleep(250);
+  }
+  assert.fail(`${what} did not happen within ${ms / 1000} s; last state ${JSON.stringify(state)}`);
+}
+
+const inLevel = (s) => s.scene === '4.Gameplay' && Array.isArray(s.chef);
+const record = async (page) => JSON.parse(await page.evaluate(() => window.quill.record()));
+
+/// A thumb put down at `from`, slid to `to` and held there for `holdMs`, then lifted (CSS pixels).
+async function thumbDrag(page, from, to, holdMs) {
+  const cdp = await page.createCDPSession();
+  const touch = (type, p) => cdp.send('Input.dispatchTouchEvent',
+                                      { type, touchPoints: p ? [{ x: p.x, y: p.y, id: 1, radiusX: 8, radiusY: 8 }] : [] });
+  await touch('touchStart', from);
+  for (let i = 1; i <= 8; ++i) {
+    await touch('touchMove', { x: from.x + (to.x - from.x) * i / 8, y: from.y + (to.y - from.y) * i / 8 });
+    await sleep(16);
+  }
+  for (let t = 0; t < holdMs; t += 100) {
+    await touch('touchMove', to);
+    await sleep(100);
+  }
+  await touch('touchEnd', null);
+  await cdp.detach();
+}
+
+/// The number of distinct colours on the canvas (sampled): a drawn level has many.
+const canvasColours = (page) => page.evaluate(() => {
+  const canvas = document.getElementById('canvas');
+  const copy = document.createElement('canvas');
+  copy.width = canvas.width; copy.height = canvas.height;
+  const context = copy.getContext('2d');
+  context.drawImage(canvas, 0, 0);
+  const pixels = context.getImageData(0, 0, copy.width, copy.height).data;
+  const seen = new Set();
+  for (let i = 0; i < pixels.length; i += 4 * 97) seen.add((pixels[i] << 16) | (pixels[i + 1] << 8) | pixels[i + 2]);
+  return seen.size;
+});
+
+test('the browser build plays on a phone-sized page and keeps the record across reloads', async (t) => {
+  assert.ok(existsSync(join(site, 'quill.wasm')), `no browser build in ${site} (run scripts/web)`);
+  mkdirSync(shots, { recursive: true });
+  const server = await serve(site);
+  const url = `http://127.0.0.1:${server.address().port}/index.html`;
+  const profile = mkdtempSync(join(tmpdir(), 'quill-chromium-'));
+  const browser = await puppeteer.launch({
+    executablePath: chromium, headless: true, userDataDir: profile,
+    args: ['--no-sandbox', '--disable-dev-shm-usage', '--autoplay-policy=no-user-gesture-required'],
+  });
+  t.after(async () => { await browser.close(); server.close(); rmSync(profile, { recursive: true, force: true }); });
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (error) => errors.push(error.message));
+  await page.setViewport(phone);
+
+  // A first visit: the loading page, the start-up scenes, then the level with the tutorial.
+  const started = Date.now();
+  await page.goto(url);
+  let state = await waitFor(page, inLevel, 'reaching the level');
+  t.diagnostic(`level reached ${((Date.now() - started) / 1000).toFixed(1)} s after the page was opened`);
+  assert.equal(state.persistent, true, 'the data folder is kept in the browser');
+  assert.ok(state.size[0] > 390 && state.size[1] > 844, `drawn at the pixel ratio: ${state.size}`);
+  await sleep(1500);
+  await page.screenshot({ path: join(shots, 'level.png') });
+  assert.ok(await canvasColours(page) > 50, 'the canvas shows the level, not a blank frame');
+
+  // A record of a player past the tutorial, put in the store the game keeps its record in.
+  const fresh = await record(page);
+  assert.equal(fresh._OnTutorial, 0);
+  const flushes = await page.evaluate(() => window.quill.flushes());
+  const kept = { ...fresh, _OnTutorial: 1, _Money: 4321 };
+  assert.ok(await page.evaluate((text) => window.quill.setPref('PlayerData', text), JSON.stringify(kept)));
+  await page.waitForFunction((n) => window.quill.flushes() > n, { timeout: 10000 }, flushes);
+
+  // After a reload the game plays that record: no tutorial, the money it held.
+  await page.reload();
+  state = await waitFor(page, inLevel, 'reaching the level after a reload');
+  const loaded = await record(page);
+  assert.equal(loaded._OnTutorial, 1, 'the stored record was read after the reload');
+  assert.equal(loaded._Money, 4321);
+
+  // A thumb on the joystick: down in the lower half, slid up and held; the chef walks.
+  await sleep(1000);
+  const before = (await waitFor(page, inLevel, 'the level')).chef;
+  await thumbDrag(page, { x: 195, y: 620 }, { x: 195, y: 540 }, 1500);
+  const after = (await waitFor(page, inLevel, 'the level')).chef;
+  const moved = Math.hypot(after[0] - before[0], after[1] - before[1]);
+  t.diagnostic(`the chef walked ${moved.toFixed(2)} world units, from ${before} to ${after}`);
+  assert.ok(moved > 0.5, `the chef moved under the thumb: ${before} -> ${after}`);
+  assert.ok(after[1] > before[1], 'up on the joystick is up in the level');
+  await page.screenshot({ path: join(shots, 'walked.png') });
+
+  // The frame rate at the phone's size, after the level has settled.
+  await sleep(3000);
+  state = await waitFor(page, inLevel, 'the level');
+  t.diagnostic(`frame rate ${state.fps.toFixed(1)} frames/s at ${state.size[0]}x${state.size[1]} pixels`);
+
+  // And once more: the record is still there.
+  await page.evaluate(() => window.quill.flush());
+  await sleep(500);
+  await page.reload();
+  await waitFor(page, inLevel, 'reaching the level after the second reload');
+  const again = await record(page);
+  assert.equal(again._OnTutorial, 1);
+  assert.equal(again._Money, 4321);
+  assert.ok(JSON.parse(await page.evaluate(() => window.quill.getPref('PlayerData')))._OnTutorial === 1);
+  assert.deepEqual(errors, [], 'no script errors on the page');
+});
