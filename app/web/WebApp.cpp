@@ -30,7 +30,9 @@ namespace {
 /// it within this, and a page closed sooner still flushes (the page asks on hiding).
 constexpr double kFlushEvery = 1.0;
 
-double NowSeconds() { return emscripten_get_now() / 1000.0; }
+double NowSeconds() {
+    return emscripten_get_now() / 1000.0;
+}
 }  // namespace
 
 WebApp::WebApp() = default;
@@ -87,6 +89,7 @@ void WebApp::Frame() {
     world_->Tick(paused_ ? 0.0f : static_cast<float>(frame));
     input.EndFrame();
     ++frames_;
+    workSeconds_ += NowSeconds() - now;
     UpdateFrameRate(now);
     if (now - lastFlush_ >= kFlushEvery) {
         lastFlush_ = now;
@@ -98,6 +101,8 @@ void WebApp::UpdateFrameRate(double now) {
     ++fpsFrames_;
     if (now - fpsSince_ < 1.0) return;
     fps_ = fpsFrames_ / (now - fpsSince_);
+    frameMs_ = workSeconds_ * 1000.0 / fpsFrames_;
+    workSeconds_ = 0;
     fpsFrames_ = 0;
     fpsSince_ = now;
 }
@@ -110,10 +115,11 @@ std::string WebApp::StateJson() {
     }
     const engine::Vec2 size = device_->OutputSize();
     return engine::Format(
-        "{{\"scene\":\"{0}\",\"frames\":{1},\"fps\":{2},\"size\":[{3},{4}],\"pixelRatio\":{5},\"chef\":{6},"
+        "{{\"scene\":\"{0}\",\"frames\":{1},\"fps\":{2},\"frameMs\":{8},\"size\":[{3},{4}],\"pixelRatio\":{5}"
+        ",\"chef\":{6},"
         "\"persistent\":{7}}}",
         world_->ActiveScene().Name(), frames_, fps_, size.x, size.y, device_->PixelRatio(), chef,
-        engine::BrowserFolder::IsPersistent() ? "true" : "false");
+        engine::BrowserFolder::IsPersistent() ? "true" : "false", frameMs_);
 }
 
 }  // namespace quill::app

@@ -34,7 +34,8 @@ class WebApp {
     void Frame();
 
     engine::World& GetWorld() { return *world_; }
-    /// A one-line JSON of what a test page reads: scene, frames, frame rate, frame size, chef.
+    /// A one-line JSON of what a test page reads: scene, frames, frame rate and frame cost, frame
+    /// size, chef.
     std::string StateJson();
     /// Frames per second of real time over the last second.
     double FramesPerSecond() const { return fps_; }
@@ -50,6 +51,10 @@ class WebApp {
     double fpsSince_ = 0;
     int fpsFrames_ = 0;
     double fps_ = 0;
+    /// Milliseconds of the page's thread one frame took (simulation, painting, showing), averaged
+    /// over the last second: what is left of a frame's budget, where the frame rate is capped.
+    double frameMs_ = 0;
+    double workSeconds_ = 0;
     long long frames_ = 0;
     bool paused_ = false;
 };

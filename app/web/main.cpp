@@ -18,11 +18,16 @@ namespace {
 std::unique_ptr<quill::app::WebApp> app;
 std::string answer;  // the last text handed to the page, alive until the next call
 
-void Frame() { app->Frame(); }
+void Frame() {
+    app->Frame();
+}
 
+// The JavaScript below is not C++ to the formatter.
+// clang-format off
 EM_JS(void, quill_page_started, (int ok), {
     if (Module.onGameStarted) Module.onGameStarted(ok != 0);
 });
+// clang-format on
 }  // namespace
 
 extern "C" {
@@ -55,7 +60,9 @@ EMSCRIPTEN_KEEPALIVE const char* quill_web_record() {
 }
 
 /// Writes the data folder to the page's storage now (the page calls it when it is hidden).
-EMSCRIPTEN_KEEPALIVE void quill_web_flush() { engine::BrowserFolder::Flush(); }
+EMSCRIPTEN_KEEPALIVE void quill_web_flush() {
+    engine::BrowserFolder::Flush();
+}
 }
 
 int main() {

@@ -3,50 +3,10 @@
 // record outlives a reload. Run by `scripts/web --test` (QUILL_WEB_DIR names another build).
 import { test } from 'node:test';
 import assert from 'node:assert/strict';
-import { createServer } from 'node:http';
-import { mkdtempSync, mkdirSync, readFileSync, rmSync, existsSync } from 'node:fs';
-import { tmpdir } from 'node:os';
-import { join, extname, normalize, resolve, dirname } from 'node:path';
-import { fileURLToPath } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { inLevel, openBrowser, phone, shots, sleep, waitFor } from './support.mjs';
 
-const root = resolve(dirname(fileURLToPath(import.meta.url)), '../..');
-const site = process.env.QUILL_WEB_DIR || join(root, 'build/web');
-const shots = process.env.QUILL_WEB_SHOTS || join(root, 'build/web-test');
-const chromium = process.env.QUILL_CHROMIUM || '/usr/bin/chromium';
-// A phone held upright.
-const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: true, hasTouch: true };
-const kinds = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-                '.data': 'application/octet-stream' };
-
-function serve(folder) {
-  const server = createServer((request, response) => {
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
-    const file = join(folder, path === '/' ? 'index.html' : path);
-    if (!file.startsWith(folder) || !existsSync(file)) { response.writeHead(404); response.end(); return; }
-    response.writeHead(200, { 'Content-Type': kinds[extname(file)] || 'application/octet-stream' });
-    response.end(readFileSync(file));
-  });
-  return new Promise((done) => server.listen(0, '127.0.0.1', () => done(server)));
-}
-
-const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-
-/// Polls the page's state until `ready(state)` holds; fails with the last state after `ms`.
-async function waitFor(page, ready, what, ms = 60000) {
-  const until = Date.now() + ms;
-  let state = null;
-  while (Date.now() < until) {
-    state = await page.evaluate(() => (window.quill && window.quill.problem ? { problem: window.quill.problem }
-                                                                           : window.quill && window.quill.state()));
-    if (state && state.problem) assert.fail('the page says: ' + state.problem);
-    if (state && ready(state)) return state;
-    await sleep(250);
-  }
-  assert.fail(`${what} did not happen within ${ms / 1000} s; last state ${JSON.stringify(state)}`);
-}
-
-const inLevel = (s) => s.scene === '4.Gameplay' && Array.isArray(s.chef);
 const record = async (page) => JSON.parse(await page.evaluate(() => window.quill.record()));
 
 /// A thumb put down at `from`, slid to `to` and held there for `holdMs`, then lifted (CSS pixels).
@@ -81,16 +41,9 @@ const canvasColours = (page) => page.evaluate(() => {
 });
 
 test('the browser build plays on a phone-sized page and keeps the record across reloads', async (t) => {
-  assert.ok(existsSync(join(site, 'quill.wasm')), `no browser build in ${site} (run scripts/web)`);
   mkdirSync(shots, { recursive: true });
-  const server = await serve(site);
-  const url = `http://127.0.0.1:${server.address().port}/index.html`;
-  const profile = mkdtempSync(join(tmpdir(), 'quill-chromium-'));
-  const browser = await puppeteer.launch({
-    executablePath: chromium, headless: true, userDataDir: profile,
-    args: ['--no-sandbox', '--disable-dev-shm-usage', '--autoplay-policy=no-user-gesture-required'],
-  });
-  t.after(async () => { await browser.close(); server.close(); rmSync(profile, { recursive: true, force: true }); });
+  const { browser, url, close } = await openBrowser();
+  t.after(close);
   const page = await browser.newPage();
   const errors = [];
   page.on('pageerror', (error) => errors.push(error.message));
@@ -136,7 +89,8 @@ test('the browser build plays on a phone-sized page and keeps the record across 
   // The frame rate at the phone's size, after the level has settled.
   await sleep(3000);
   state = await waitFor(page, inLevel, 'the level');
-  t.diagnostic(`frame rate ${state.fps.toFixed(1)} frames/s at ${state.size[0]}x${state.size[1]} pixels`);
+  t.diagnostic(`frame rate ${state.fps.toFixed(1)} frames/s at ${state.size[0]}x${state.size[1]} pixels, ` +
+               `${state.frameMs.toFixed(1)} ms of work a frame`);
 
   // And once more: the record is still there.
   await page.evaluate(() => window.quill.flush());

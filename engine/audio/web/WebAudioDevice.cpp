@@ -9,26 +9,30 @@ namespace engine {
 namespace {
 // The page side keeps buffers and sources in tables by number; 0 is "none". `quillAudio` is made
 // by the page's loader (app/web/shell/quill-audio.js) before the module starts.
+// The JavaScript below is not C++ to the formatter.
+// clang-format off
 EM_JS(int, quill_audio_open, (), { return Module.quillAudio ? Module.quillAudio.open() : 0; });
 EM_JS(void, quill_audio_close, (), { Module.quillAudio.close(); });
 EM_JS(int, quill_audio_buffer, (const float* samples, int frames, int channels, int rate), {
-    return Module.quillAudio.buffer(HEAPF32.subarray(samples >> 2, (samples >> 2) + frames * channels), frames,
-                                    channels, rate);
+    return Module.quillAudio.buffer(HEAPF32.subarray(samples >> 2, (samples >> 2) + frames * channels),
+                                    frames, channels, rate);
 });
 EM_JS(void, quill_audio_free_buffer, (int buffer), { Module.quillAudio.freeBuffer(buffer); });
-EM_JS(int, quill_audio_play, (int buffer, float gain, float pan, int loop, int force), {
-    return Module.quillAudio.play(buffer, gain, pan, loop != 0, force != 0);
-});
+EM_JS(int, quill_audio_play, (int buffer, float gain, float pan, int loop, int force),
+      { return Module.quillAudio.play(buffer, gain, pan, loop != 0, force != 0); });
 EM_JS(void, quill_audio_stop, (int sound), { Module.quillAudio.stop(sound); });
 EM_JS(void, quill_audio_hold, (int sound, int held), { Module.quillAudio.hold(sound, held != 0); });
 EM_JS(int, quill_audio_playing, (int sound), { return Module.quillAudio.playing(sound) ? 1 : 0; });
 EM_JS(void, quill_audio_gain, (int sound, float gain), { Module.quillAudio.gain(sound, gain); });
 EM_JS(void, quill_audio_suspend, (int suspended), { Module.quillAudio.suspend(suspended != 0); });
+// clang-format on
 }  // namespace
 
 WebAudioDevice::WebAudioDevice(int channels) : channels_(channels) {}
 
-WebAudioDevice::~WebAudioDevice() { Close(); }
+WebAudioDevice::~WebAudioDevice() {
+    Close();
+}
 
 bool WebAudioDevice::Open() {
     if (open_) return true;
@@ -58,8 +62,8 @@ int WebAudioDevice::BufferFor(const AudioClip& clip) {
     auto found = buffers_.find(data.get());
     if (found != buffers_.end() && !found->second.data.expired()) return found->second.id;
     if (found != buffers_.end()) quill_audio_free_buffer(found->second.id);
-    const int id = quill_audio_buffer(clip.Samples().data(), static_cast<int>(clip.FrameCount()), clip.Channels(),
-                                      clip.SampleRate());
+    const int id = quill_audio_buffer(clip.Samples().data(), static_cast<int>(clip.FrameCount()),
+                                      clip.Channels(), clip.SampleRate());
     buffers_[data.get()] = Buffer{data, id};
     return id;
 }
@@ -91,8 +95,8 @@ AudioVoice WebAudioDevice::Play(const AudioClip& clip, const PlayOptions& option
     const int buffer = BufferFor(clip);
     if (buffer == 0) return {};
     // A looping voice must not be lost to a context that has not been touched yet.
-    const int sound =
-        quill_audio_play(buffer, HeardVolume(options.bus, options.volume), options.pan, options.loop, options.loop);
+    const int sound = quill_audio_play(buffer, HeardVolume(options.bus, options.volume), options.pan,
+                                       options.loop, options.loop);
     if (sound == 0) return {};
     const AudioVoice voice{NextSerial()};
     voices_[voice.id] = Voice{sound, options.volume, options.bus, false};
@@ -158,7 +162,9 @@ void WebAudioDevice::SetMusicVolume(float volume) {
     if (music_ != 0) quill_audio_gain(music_, HeardVolume(AudioBus::Music, volume));
 }
 
-bool WebAudioDevice::IsMusicPlaying() const { return music_ != 0; }
+bool WebAudioDevice::IsMusicPlaying() const {
+    return music_ != 0;
+}
 
 void WebAudioDevice::StopAll() {
     for (auto& [id, voice] : voices_) quill_audio_stop(voice.sound);

@@ -5,9 +5,11 @@
 namespace engine {
 
 namespace {
-EM_JS(int, quill_vibrate, (int ms), {
-    return typeof navigator !== 'undefined' && navigator.vibrate && navigator.vibrate(ms) ? 1 : 0;
-});
+// The JavaScript below is not C++ to the formatter.
+// clang-format off
+EM_JS(int, quill_vibrate, (int ms),
+      { return typeof navigator !== 'undefined' && navigator.vibrate && navigator.vibrate(ms) ? 1 : 0; });
+// clang-format on
 }  // namespace
 
 bool WebHaptics::Deliver(int durationMs, float strength) {

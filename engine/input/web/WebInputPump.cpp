@@ -12,10 +12,10 @@ bool KeyOf(const char* code, Key& key) {
     static const struct {
         const char* code;
         Key key;
-    } kKeys[] = {{"KeyW", Key::W},         {"KeyA", Key::A},          {"KeyS", Key::S},
-                 {"KeyD", Key::D},         {"ArrowUp", Key::Up},      {"ArrowDown", Key::Down},
+    } kKeys[] = {{"KeyW", Key::W},         {"KeyA", Key::A},           {"KeyS", Key::S},
+                 {"KeyD", Key::D},         {"ArrowUp", Key::Up},       {"ArrowDown", Key::Down},
                  {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"Space", Key::Space},
-                 {"Escape", Key::Escape},  {"Enter", Key::Enter},     {"F11", Key::F11},
+                 {"Escape", Key::Escape},  {"Enter", Key::Enter},      {"F11", Key::F11},
                  {"F12", Key::F12}};
     for (const auto& k : kKeys) {
         if (std::strcmp(code, k.code) == 0) {
@@ -36,7 +36,7 @@ float Axis(double value) {
 struct WebInputListeners {
     static EM_BOOL Touch(int type, const EmscriptenTouchEvent* e, void* data) {
         auto* pump = static_cast<WebInputPump*>(data);
-        const PointerEvent::Phase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART ? PointerEvent::Phase::Down
+        const PointerEvent::Phase phase = type == EMSCRIPTEN_EVENT_TOUCHSTART  ? PointerEvent::Phase::Down
                                           : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? PointerEvent::Phase::Drag
                                                                                : PointerEvent::Phase::Up;
         for (int i = 0; i < e->numTouches; ++i) {
@@ -53,12 +53,15 @@ struct WebInputListeners {
         auto* pump = static_cast<WebInputPump*>(data);
         if (type == EMSCRIPTEN_EVENT_MOUSEDOWN && e->button == 0) {
             pump->mouseDown_ = true;
-            pump->Queue(0, PointerEvent::Phase::Down, static_cast<float>(e->targetX), static_cast<float>(e->targetY));
+            pump->Queue(0, PointerEvent::Phase::Down, static_cast<float>(e->targetX),
+                        static_cast<float>(e->targetY));
         } else if (type == EMSCRIPTEN_EVENT_MOUSEMOVE && pump->mouseDown_) {
-            pump->Queue(0, PointerEvent::Phase::Drag, static_cast<float>(e->targetX), static_cast<float>(e->targetY));
+            pump->Queue(0, PointerEvent::Phase::Drag, static_cast<float>(e->targetX),
+                        static_cast<float>(e->targetY));
         } else if (type == EMSCRIPTEN_EVENT_MOUSEUP && e->button == 0 && pump->mouseDown_) {
             pump->mouseDown_ = false;
-            pump->Queue(0, PointerEvent::Phase::Up, static_cast<float>(e->targetX), static_cast<float>(e->targetY));
+            pump->Queue(0, PointerEvent::Phase::Up, static_cast<float>(e->targetX),
+                        static_cast<float>(e->targetY));
         }
         return EM_TRUE;
     }
@@ -107,7 +110,9 @@ void WebInputPump::Queue(int pointerId, PointerEvent::Phase phase, float cssX, f
     pointers_.push_back({pointerId, phase, cssX, cssY});
 }
 
-void WebInputPump::QueueKey(Key key, bool down) { keys_.emplace_back(key, down); }
+void WebInputPump::QueueKey(Key key, bool down) {
+    keys_.emplace_back(key, down);
+}
 
 void WebInputPump::QueueFocus(bool focused) {
     if (focused == focused_) return;

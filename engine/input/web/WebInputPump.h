@@ -45,7 +45,6 @@ class WebInputPump {
     std::vector<std::pair<Key, bool>> keys_;
     PageEvents page_;
     bool mouseDown_ = false;
-    bool hasFocusChange_ = false;
     bool focused_ = true;
 
     friend struct WebInputListeners;

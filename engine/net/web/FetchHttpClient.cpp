@@ -15,7 +15,9 @@ struct Pending {
     std::shared_ptr<HttpRequest::State> state;
 };
 
-Pending* Take(emscripten_fetch_t* fetch) { return static_cast<Pending*>(fetch->userData); }
+Pending* Take(emscripten_fetch_t* fetch) {
+    return static_cast<Pending*>(fetch->userData);
+}
 
 void Finish(emscripten_fetch_t* fetch, bool succeeded, std::string error) {
     std::unique_ptr<Pending> pending(Take(fetch));
@@ -38,16 +40,18 @@ void OnSuccess(emscripten_fetch_t* fetch) {
 }
 
 void OnError(emscripten_fetch_t* fetch) {
-    const std::string error = fetch->status >= 400 ? Format("HTTP status {0}", static_cast<int>(fetch->status))
-                              : fetch->status == 0 ? std::string("no answer (refused, blocked or timed out)")
-                                                   : Format("failed with status {0}", static_cast<int>(fetch->status));
+    const std::string error =
+        fetch->status >= 400 ? Format("HTTP status {0}", static_cast<int>(fetch->status))
+        : fetch->status == 0 ? std::string("no answer (refused, blocked or timed out)")
+                             : Format("failed with status {0}", static_cast<int>(fetch->status));
     Finish(fetch, false, error);
 }
 
 void OnProgress(emscripten_fetch_t* fetch) {
     Pending* pending = Take(fetch);
     if (fetch->totalBytes > 0) {
-        pending->state->progress = static_cast<float>(fetch->dataOffset + fetch->numBytes) / fetch->totalBytes;
+        pending->state->progress =
+            static_cast<float>(fetch->dataOffset + fetch->numBytes) / fetch->totalBytes;
     }
 }
 }  // namespace

@@ -12,6 +12,8 @@
 namespace engine {
 
 namespace {
+// The JavaScript below is not C++ to the formatter.
+// clang-format off
 EM_JS(void, quill_canvas_show, (const char* selector, const uint8_t* rgba, int w, int h), {
     const canvas = document.querySelector(UTF8ToString(selector));
     if (!canvas) return;
@@ -23,10 +25,12 @@ EM_JS(void, quill_canvas_show, (const char* selector, const uint8_t* rgba, int w
     if (!context) return;
     context.putImageData(new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, w * h * 4), w, h), 0, 0);
 });
+// clang-format on
 
 /// The canvas's size on the page in CSS pixels; false when it has none (not on the page).
 bool PageSize(const std::string& canvas, double& w, double& h) {
-    return emscripten_get_element_css_size(canvas.c_str(), &w, &h) == EMSCRIPTEN_RESULT_SUCCESS && w >= 1 && h >= 1;
+    return emscripten_get_element_css_size(canvas.c_str(), &w, &h) == EMSCRIPTEN_RESULT_SUCCESS && w >= 1 &&
+           h >= 1;
 }
 }  // namespace
 
@@ -70,9 +74,13 @@ bool CanvasRenderDevice::FollowPage() {
     return true;
 }
 
-TextureId CanvasRenderDevice::CreateTexture(const Image& pixels) { return raster_->CreateTexture(pixels); }
+TextureId CanvasRenderDevice::CreateTexture(const Image& pixels) {
+    return raster_->CreateTexture(pixels);
+}
 
-void CanvasRenderDevice::DestroyTexture(TextureId texture) { raster_->DestroyTexture(texture); }
+void CanvasRenderDevice::DestroyTexture(TextureId texture) {
+    raster_->DestroyTexture(texture);
+}
 
 void CanvasRenderDevice::BeginFrame(Color clear) {
     CountFrame();
@@ -109,8 +117,12 @@ void CanvasRenderDevice::EndFrame() {
     if (!frame.Empty()) quill_canvas_show(canvas_.c_str(), frame.Data(), frame.Width(), frame.Height());
 }
 
-Image CanvasRenderDevice::ReadPixels() { return raster_->ReadPixels(); }
+Image CanvasRenderDevice::ReadPixels() {
+    return raster_->ReadPixels();
+}
 
-Vec2 CanvasRenderDevice::OutputSize() const { return size_; }
+Vec2 CanvasRenderDevice::OutputSize() const {
+    return size_;
+}
 
 }  // namespace engine

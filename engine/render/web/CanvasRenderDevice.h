@@ -17,7 +17,7 @@ class RasterRenderDevice;
 class CanvasRenderDevice : public RenderDevice {
   public:
     /// Most pixels a frame paints; above it the pixel ratio is lowered.
-    static constexpr int kMaxFramePixels = 1'100'000;
+    static constexpr int kMaxFramePixels = 650'000;
 
     /// nullptr and a logged error when the canvas (CSS selector) is not on the page.
     static std::unique_ptr<CanvasRenderDevice> Create(const std::string& canvas = "#canvas");

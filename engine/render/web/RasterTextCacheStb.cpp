@@ -51,8 +51,8 @@ Face LoadFace(const std::string& path) {
     Face face;
     std::ifstream in(path, std::ios::binary);
     face.bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    face.ready = !face.bytes.empty() &&
-                 stbtt_InitFont(&face.info, face.bytes.data(), stbtt_GetFontOffsetForIndex(face.bytes.data(), 0));
+    face.ready = !face.bytes.empty() && stbtt_InitFont(&face.info, face.bytes.data(),
+                                                       stbtt_GetFontOffsetForIndex(face.bytes.data(), 0));
     return face;
 }
 
@@ -128,7 +128,8 @@ std::vector<uint8_t> Coverage(const Sized& s, const std::vector<int>& cps, int& 
         const int gw = x1 - x0, gh = y1 - y0;
         if (gw <= 0 || gh <= 0) continue;
         glyph.assign(static_cast<size_t>(gw) * gh, 0);
-        stbtt_MakeCodepointBitmapSubpixel(s.info, glyph.data(), gw, gh, gw, s.scale, s.scale, shift, 0, cps[i]);
+        stbtt_MakeCodepointBitmapSubpixel(s.info, glyph.data(), gw, gh, gw, s.scale, s.scale, shift, 0,
+                                          cps[i]);
         const int left = static_cast<int>(std::floor(pens[i])) + x0, top = s.ascent + y0;
         for (int y = 0; y < gh; ++y) {
             const int ty = top + y;

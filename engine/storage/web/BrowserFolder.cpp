@@ -13,6 +13,8 @@ namespace {
 std::function<void(bool)> pendingReady;
 bool persistent = false;
 
+// The JavaScript below is not C++ to the formatter.
+// clang-format off
 EM_JS(void, quill_folder_mount, (const char* path), {
     const folder = UTF8ToString(path);
     const done = (ok) => Module._quill_folder_mounted(ok ? 1 : 0);
@@ -46,6 +48,7 @@ EM_JS(void, quill_folder_flush, (), {
     };
     run();
 });
+// clang-format on
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void quill_folder_mounted(int ok) {
@@ -63,6 +66,8 @@ void BrowserFolder::Flush() {
     if (persistent) quill_folder_flush();
 }
 
-bool BrowserFolder::IsPersistent() { return persistent; }
+bool BrowserFolder::IsPersistent() {
+    return persistent;
+}
 
 }  // namespace engine
