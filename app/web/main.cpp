@@ -3,13 +3,17 @@
 // game (window.quill in the page): its state for the loader and for tests, and the store.
 #include <emscripten.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <string>
 
 #include "app/web/WebApp.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/web/BrowserFolder.h"
+#include "game/core/BundleConfig.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PreferenceService.h"
 #include "game/scenes/GameplayScene.h"
@@ -65,7 +69,19 @@ EMSCRIPTEN_KEEPALIVE void quill_web_flush() {
 }
 }
 
-int main() {
+/// The page passes a few of the desktop's options from its address ("?bundle-url=...&seed=7"):
+/// where content packs come from, and the random seed.
+static void ReadOptions(int argc, char** argv) {
+    for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--bundle-url") == 0) quill::BundleConfig::SetCommandLineUrl(argv[i + 1]);
+        if (std::strcmp(argv[i], "--seed") == 0) {
+            engine::Random::Shared().Seed(std::strtoull(argv[i + 1], nullptr, 10));
+        }
+    }
+}
+
+int main(int argc, char** argv) {
+    ReadOptions(argc, argv);
     engine::BrowserFolder::Mount(quill::app::WebApp::kDataDir, [](bool) {
         app = std::make_unique<quill::app::WebApp>();
         const bool ok = app->Start();

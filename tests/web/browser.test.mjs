@@ -42,7 +42,8 @@ const canvasColours = (page) => page.evaluate(() => {
 
 test('the browser build plays on a phone-sized page and keeps the record across reloads', async (t) => {
   mkdirSync(shots, { recursive: true });
-  const { browser, url, close } = await openBrowser();
+  // The content packs' version text, fetched by the game through the browser.
+  const { browser, origin, url, close } = await openBrowser({ '/packs/version.txt': '7' });
   t.after(close);
   const page = await browser.newPage();
   const errors = [];
@@ -51,7 +52,7 @@ test('the browser build plays on a phone-sized page and keeps the record across 
 
   // A first visit: the loading page, the start-up scenes, then the level with the tutorial.
   const started = Date.now();
-  await page.goto(url);
+  await page.goto(`${url}?bundle-url=${encodeURIComponent(origin + '/packs')}`);
   let state = await waitFor(page, inLevel, 'reaching the level');
   t.diagnostic(`level reached ${((Date.now() - started) / 1000).toFixed(1)} s after the page was opened`);
   assert.equal(state.persistent, true, 'the data folder is kept in the browser');
@@ -59,6 +60,10 @@ test('the browser build plays on a phone-sized page and keeps the record across 
   await sleep(1500);
   await page.screenshot({ path: join(shots, 'level.png') });
   assert.ok(await canvasColours(page) > 50, 'the canvas shows the level, not a blank frame');
+
+  const logs = await page.evaluate(() => window.quill.logs);
+  assert.ok(logs.some((line) => line.includes('Current Asset Version: 7')),
+            'the bundles\' version text came through fetch: ' + logs.filter((l) => /Asset|bundle/i.test(l)).join(' | '));
 
   // A record of a player past the tutorial, put in the store the game keeps its record in.
   const fresh = await record(page);
@@ -76,10 +81,19 @@ test('the browser build plays on a phone-sized page and keeps the record across 
   assert.equal(loaded._Money, 4321);
 
   // A thumb on the joystick: down in the lower half, slid up and held; the chef walks.
+  // The sound plays once the page has been touched. (Puppeteer's calls into the page count as
+  // gestures themselves, so the silence before the first touch is not seen from here.)
   await sleep(1000);
+  const sound = () => page.evaluate(() => ({ state: window.quillAudio.context && window.quillAudio.context.state,
+                                             buffers: window.quillAudio.buffers.size,
+                                             playing: window.quillAudio.sounds.size }));
   const before = (await waitFor(page, inLevel, 'the level')).chef;
   await thumbDrag(page, { x: 195, y: 620 }, { x: 195, y: 540 }, 1500);
   const after = (await waitFor(page, inLevel, 'the level')).chef;
+  const heard = await sound();
+  t.diagnostic(`sound after the touch: ${JSON.stringify(heard)}`);
+  assert.equal(heard.state, 'running', 'the touch started the sound');
+  assert.ok(heard.buffers > 0 && heard.playing > 0, 'the game plays through Web Audio (the music at least)');
   const moved = Math.hypot(after[0] - before[0], after[1] - before[1]);
   t.diagnostic(`the chef walked ${moved.toFixed(2)} world units, from ${before} to ${after}`);
   assert.ok(moved > 0.5, `the chef moved under the thumb: ${before} -> ${after}`);

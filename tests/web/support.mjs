@@ -17,9 +17,15 @@ export const phone = { width: 390, height: 844, deviceScaleFactor: 2, isMobile: 
 const kinds = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
                 '.data': 'application/octet-stream' };
 
-export function serve(folder) {
+/// Serves `folder`, and `routes` (a path to a text) beside it.
+export function serve(folder, routes = {}) {
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname)).replace(/^(\.\.[/\\])+/, '');
+    if (path in routes) {
+      response.writeHead(200, { 'Content-Type': 'text/plain' });
+      response.end(routes[path]);
+      return;
+    }
     const file = join(folder, path === '/' ? 'index.html' : path);
     if (!file.startsWith(folder) || !existsSync(file)) { response.writeHead(404); response.end(); return; }
     response.writeHead(200, { 'Content-Type': kinds[extname(file)] || 'application/octet-stream' });
@@ -46,17 +52,19 @@ export async function waitFor(page, ready, what, ms = 60000) {
 
 export const inLevel = (s) => s.scene === '4.Gameplay' && Array.isArray(s.chef);
 
-/// Serves build/web and opens Chromium on a profile of its own; `close()` ends both.
-export async function openBrowser() {
+/// Serves build/web (and `routes`) and opens Chromium on a profile of its own; `close()` ends both.
+export async function openBrowser(routes = {}) {
   assert.ok(existsSync(join(site, 'quill.wasm')), `no browser build in ${site} (run scripts/web)`);
-  const server = await serve(site);
+  const server = await serve(site, routes);
   const profile = mkdtempSync(join(tmpdir(), 'quill-chromium-'));
   const browser = await puppeteer.launch({
     executablePath: chromium, headless: true, userDataDir: profile,
-    args: ['--no-sandbox', '--disable-dev-shm-usage', '--autoplay-policy=no-user-gesture-required'],
+    // A phone's browser holds sound back until the page is touched; headless Chromium would not.
+    args: ['--no-sandbox', '--disable-dev-shm-usage', '--autoplay-policy=user-gesture-required'],
   });
   return {
     browser,
+    origin: `http://127.0.0.1:${server.address().port}`,
     url: `http://127.0.0.1:${server.address().port}/index.html`,
     async close() { await browser.close(); server.close(); rmSync(profile, { recursive: true, force: true }); },
   };

@@ -56,7 +56,15 @@
   const why = missing();
   if (why) { problem(why); return; }
 
+  // The address's options reach the game as the desktop's command line would.
+  const query = new URLSearchParams(location.search);
+  const args = [];
+  for (const name of ['bundle-url', 'seed']) {
+    if (query.get(name)) args.push('--' + name, query.get(name));
+  }
+
   const Module = {
+    arguments: args,
     canvas: document.getElementById('canvas'),
     quillAudio: window.quillAudio,
     print(line) { api.logs.push(line); console.log(line); },
