@@ -117,3 +117,85 @@ test('the browser build plays on a phone-sized page and keeps the record across 
   assert.ok(JSON.parse(await page.evaluate(() => window.quill.getPref('PlayerData')))._OnTutorial === 1);
   assert.deepEqual(errors, [], 'no script errors on the page');
 });
+
+test('the page shows a loading bar on a slow line and follows the screen when it turns', async (t) => {
+  const { browser, url, close } = await openBrowser();
+  t.after(close);
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  const cdp = await page.createCDPSession();
+  // About 1.5 MB a second: the 4 MB of the module and content take a few seconds.
+  await cdp.send('Network.enable');
+  await cdp.send('Network.emulateNetworkConditions',
+                 { offline: false, latency: 40, downloadThroughput: 1.5e6, uploadThroughput: 1e6 });
+  await page.goto(url);
+  const widths = [];
+  for (let i = 0; i < 40 && !(await page.evaluate(() => window.quill.started)); ++i) {
+    widths.push(await page.evaluate(() => document.getElementById('loading').hidden ? 100
+                                   : parseFloat(document.getElementById('loading-fill').style.width) || 0));
+    if (i === 4) await page.screenshot({ path: join(shots, 'loading.png') });
+    await sleep(250);
+  }
+  t.diagnostic(`loading bar: ${widths.join(' ')}`);
+  assert.ok(widths.some((w) => w > 5 && w < 95), 'the bar showed the download part way');
+  assert.deepEqual(widths, [...widths].sort((a, b) => a - b), 'the bar only grows');
+  await cdp.send('Network.emulateNetworkConditions', { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
+
+  // The phone turned on its side: the frame follows the page.
+  const upright = await waitFor(page, inLevel, 'reaching the level');
+  await page.setViewport({ ...phone, width: phone.height, height: phone.width });
+  const turned = await waitFor(page, (s) => inLevel(s) && s.size[0] > s.size[1], 'the frame turning');
+  t.diagnostic(`frame ${upright.size} upright, ${turned.size} turned`);
+  assert.ok(Math.abs(turned.size[0] / turned.size[1] - 844 / 390) < 0.02, 'the frame has the page\'s shape');
+});
+
+test('a browser without WebAssembly is told so plainly', async (t) => {
+  const { browser, url, close } = await openBrowser();
+  t.after(close);
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  await page.evaluateOnNewDocument(() => { delete window.WebAssembly; });
+  await page.goto(url);
+  await page.waitForFunction(() => window.quill && window.quill.problem, { timeout: 10000 });
+  const shown = await page.evaluate(() => ({
+    text: document.getElementById('problem-text').textContent,
+    visible: !document.getElementById('problem').hidden && document.getElementById('loading').hidden,
+  }));
+  assert.ok(shown.visible, 'the message replaces the loading bar');
+  assert.match(shown.text, /cannot run WebAssembly/);
+});
+
+test('a damaged preference file in the browser is moved aside and a fresh store begun', async (t) => {
+  const { browser, origin, url, close } = await openBrowser();
+  t.after(close);
+  const page = await browser.newPage();
+  await page.setViewport(phone);
+  await page.goto(url);
+  await waitFor(page, inLevel, 'reaching the level');
+
+  // Damaged while the game is not running: the kept copy of the file in the page's IndexedDB
+  // (the browser's file system keeps one database per folder, one entry per file) is overwritten
+  // from another page of the same site.
+  await page.goto(`${origin}/quill.css`);
+  await page.evaluate(() => new Promise((done, fail) => {
+    const open = indexedDB.open('/data');
+    open.onerror = () => fail(open.error);
+    open.onsuccess = () => {
+      const files = open.result.transaction('FILE_DATA', 'readwrite').objectStore('FILE_DATA');
+      const bytes = new TextEncoder().encode('these bytes are not a database, and they are long enough '.repeat(40));
+      files.put({ timestamp: new Date(), mode: 33188, contents: bytes }, '/data/prefs.db');
+      files.delete('/data/prefs.db-wal');
+      files.delete('/data/prefs.db-shm');
+      files.transaction.oncomplete = () => done();
+      files.transaction.onerror = () => fail(files.transaction.error);
+    };
+  }));
+
+  await page.goto(url);
+  await waitFor(page, inLevel, 'reaching the level on a fresh store');
+  const files = await page.evaluate(() => window.Module.FS.readdir('/data'));
+  t.diagnostic(`the data folder: ${files.filter((f) => f !== '.' && f !== '..').join(', ')}`);
+  assert.ok(files.some((f) => /^prefs\.db\.corrupt-\d{8}-\d{6}/.test(f)), 'the damaged file is kept aside');
+  assert.ok(files.includes('prefs.db'), 'a fresh store is begun');
+  assert.ok(await page.evaluate(() => window.quill.setPref('quill.web.check', 'kept')), 'the fresh store takes writes');
+});

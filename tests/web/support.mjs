@@ -28,8 +28,10 @@ export function serve(folder, routes = {}) {
     }
     const file = join(folder, path === '/' ? 'index.html' : path);
     if (!file.startsWith(folder) || !existsSync(file)) { response.writeHead(404); response.end(); return; }
-    response.writeHead(200, { 'Content-Type': kinds[extname(file)] || 'application/octet-stream' });
-    response.end(readFileSync(file));
+    const body = readFileSync(file);
+    response.writeHead(200, { 'Content-Type': kinds[extname(file)] || 'application/octet-stream',
+                              'Content-Length': body.length });
+    response.end(body);
   });
   return new Promise((done) => server.listen(0, '127.0.0.1', () => done(server)));
 }

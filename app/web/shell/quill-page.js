@@ -35,9 +35,12 @@
     return '';
   }
 
-  function progress(share, label) {
-    fill.style.width = Math.round(Math.max(0, Math.min(1, share)) * 100) + '%';
-    if (label) text.textContent = label;
+  // The module and the content download side by side; the bar shows both, by their sizes
+  // (about 2.5 MB of code, 1.5 MB of content).
+  const downloads = { module: 0, content: 0 };
+  function progress(part, share) {
+    downloads[part] = Math.max(downloads[part], Math.max(0, Math.min(1, share)));
+    fill.style.width = Math.round((0.6 * downloads.module + 0.4 * downloads.content) * 100) + '%';
   }
 
   const api = {
@@ -72,19 +75,20 @@
     // The loader reports "Downloading data... (done/total)" for the content file.
     setStatus(status) {
       const m = /\((\d+(?:\.\d+)?)\/(\d+)\)/.exec(status || '');
-      if (m) progress(0.3 + 0.7 * Number(m[1]) / Number(m[2]), 'Loading the kitchen…');
+      if (m) progress('content', Number(m[1]) / Number(m[2]));
     },
     monitorRunDependencies() {},
     onGameStarted(ok) {
       if (!ok) { problem('The game could not find its canvas on the page.'); return; }
       api.started = true;
-      progress(1, '');
+      progress('module', 1);
+      progress('content', 1);
       document.getElementById('loading').hidden = true;
     },
     onAbort(what) { problem('The game stopped with an error: ' + what); },
     // The module downloads by itself; its bytes fill the first part of the bar.
     instantiateWasm(imports, done) {
-      fetchWithProgress('quill.wasm', (share) => progress(0.3 * share, 'Loading the game…'))
+      fetchWithProgress('quill.wasm', (share) => progress('module', share))
         .then((bytes) => WebAssembly.instantiate(bytes, imports))
         .then((result) => done(result.instance, result.module))
         .catch((error) => problem('The game could not be loaded: ' + error));
@@ -116,7 +120,7 @@
   document.addEventListener('visibilitychange', () => { if (api.started && document.hidden) api.flush(); });
   window.addEventListener('pagehide', () => { if (api.started) api.flush(); });
 
-  progress(0, 'Loading the game…');
+  text.textContent = 'Loading the kitchen…';
   const script = document.createElement('script');
   script.src = 'quill.js';
   script.onerror = () => problem('The game\u2019s files could not be downloaded. Check the connection and reload.');
