@@ -155,7 +155,7 @@ struct ContiguousTexels {
 
 struct ConstantTexels {
     uint32_t color;
-    static constexpr bool kForwardRow = false;
+    [[maybe_unused]] static constexpr bool kForwardRow = false;  // no copy span reads a constant
 
     uint32_t operator()(int) const { return color; }
 #if QUILL_RASTER_SSE2

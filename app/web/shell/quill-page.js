@@ -16,13 +16,19 @@
   // A tiny module whose one function ends in a tail call, as the game's coroutines do.
   const kTailCallModule = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0,
                                           10, 6, 1, 4, 0, 18, 0, 11]);
+  // And one whose function makes a 128-bit vector, as the renderer's painting does.
+  const kSimdModule = new Uint8Array([0, 97, 115, 109, 1, 0, 0, 0, 1, 4, 1, 96, 0, 0, 3, 2, 1, 0,
+                                      10, 23, 1, 21, 0, 253, 12, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                      26, 11]);
 
   function missing() {
     if (typeof WebAssembly !== 'object' || typeof WebAssembly.instantiate !== 'function') {
       return 'This browser cannot run WebAssembly. Please open the game in a recent Chrome, Firefox, Safari or Edge.';
     }
-    if (!WebAssembly.validate(kTailCallModule)) {
-      return 'This browser\u2019s WebAssembly is too old for the game (it lacks tail calls). ' +
+    const lacks = [!WebAssembly.validate(kTailCallModule) && 'tail calls',
+                   !WebAssembly.validate(kSimdModule) && 'SIMD'].filter(Boolean);
+    if (lacks.length) {
+      return 'This browser\u2019s WebAssembly is too old for the game (it lacks ' + lacks.join(' and ') + '). ' +
              'Please update the browser (Chrome 112, Firefox 121, Safari 18.2 or later).';
     }
     const canvas = document.getElementById('canvas');
