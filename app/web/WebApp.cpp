@@ -16,6 +16,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/web/BrowserFolder.h"
+#include "engine/ui/FrameStatsOverlay.h"
 #include "engine/ui/UiSystem.h"
 #include "game/combat/PlayerController.h"
 #include "game/core/ContentDir.h"
@@ -59,6 +60,7 @@ bool WebApp::Start() {
     audio.SetHaptics(std::make_unique<engine::WebHaptics>());
     pump_ = std::make_unique<engine::WebInputPump>("#canvas");
 
+    world_->Service<engine::FrameStatsOverlay>().SetShown(showFrameStats);
     game::RegisterGameScenes(*world_);
     world_->LoadScene(game::kStartSceneName);
     last_ = lastFlush_ = fpsSince_ = NowSeconds();
@@ -85,6 +87,7 @@ void WebApp::Frame() {
             audio.ResumeAll();
         }
     }
+    if (input.WasPressed(engine::Key::F3)) world_->Service<engine::FrameStatsOverlay>().Toggle();
     // A paused game keeps drawing but its clocks stand still.
     world_->Tick(paused_ ? 0.0f : static_cast<float>(frame));
     input.EndFrame();

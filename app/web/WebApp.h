@@ -24,6 +24,9 @@ class WebApp {
     /// A stall (a tab in the background, a debugger) must not turn into a burst of simulation.
     static constexpr double kLongestFrame = 0.25;
 
+    /// Shows the frame-rate readout from the start (F3 toggles it, as on the desktop).
+    static inline bool showFrameStats = false;
+
     WebApp();
     ~WebApp();
 

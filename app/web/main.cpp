@@ -69,10 +69,12 @@ EMSCRIPTEN_KEEPALIVE void quill_web_flush() {
 }
 }
 
-/// The page passes a few of the desktop's options from its address ("?bundle-url=...&seed=7"):
-/// where content packs come from, and the random seed.
+/// The page passes a few of the desktop's options from its address ("?bundle-url=...&seed=7&fps=1"):
+/// where content packs come from, the random seed, and the frame-rate readout.
 static void ReadOptions(int argc, char** argv) {
     for (int i = 1; i + 1 < argc; i += 2) {
+        if (std::strcmp(argv[i], "--fps") == 0)
+            quill::app::WebApp::showFrameStats = std::strcmp(argv[i + 1], "0") != 0;
         if (std::strcmp(argv[i], "--bundle-url") == 0) quill::BundleConfig::SetCommandLineUrl(argv[i + 1]);
         if (std::strcmp(argv[i], "--seed") == 0) {
             engine::Random::Shared().Seed(std::strtoull(argv[i + 1], nullptr, 10));

@@ -86,12 +86,19 @@ void AudioSystem::SynthesizeAll() {
     // The synthesizer reads nothing shared but constant tables, and every clip carries its own
     // seed, so the clips are the same bytes as when made on the main thread.
     const int rate = device_->SampleRate();
-    synthesizing_ = std::async(std::launch::async, [rate] {
+    auto make = [rate] {
         ClipBatch batch;
         for (const std::string& name : ClipSynth::Names())
             batch.emplace_back(name, ClipSynth(rate).Make(name));
         return batch;
-    });
+    };
+#if defined(__EMSCRIPTEN__) && !defined(__EMSCRIPTEN_PTHREADS__)
+    // A browser page without threads makes them at once, behind the screen that asked for them.
+    synthesizing_ = std::async(std::launch::deferred, make);
+    TakeSynthesized(true);
+#else
+    synthesizing_ = std::async(std::launch::async, make);
+#endif
 }
 
 void AudioSystem::TakeSynthesized(bool wait) {

@@ -68,7 +68,7 @@
   // The address's options reach the game as the desktop's command line would.
   const query = new URLSearchParams(location.search);
   const args = [];
-  for (const name of ['bundle-url', 'seed']) {
+  for (const name of ['bundle-url', 'seed', 'fps']) {
     if (query.get(name)) args.push('--' + name, query.get(name));
   }
 
@@ -91,7 +91,7 @@
       progress('content', 1);
       document.getElementById('loading').hidden = true;
     },
-    onAbort(what) { problem('The game stopped with an error: ' + what); },
+    onAbort(what) { problem('The game stopped with an error: ' + (what || 'see the browser\u2019s console') + '.'); },
     // The module downloads by itself; its bytes fill the first part of the bar.
     instantiateWasm(imports, done) {
       fetchWithProgress('quill.wasm', (share) => progress('module', share))

@@ -12,11 +12,11 @@ bool KeyOf(const char* code, Key& key) {
     static const struct {
         const char* code;
         Key key;
-    } kKeys[] = {{"KeyW", Key::W},         {"KeyA", Key::A},           {"KeyS", Key::S},
-                 {"KeyD", Key::D},         {"ArrowUp", Key::Up},       {"ArrowDown", Key::Down},
-                 {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right}, {"Space", Key::Space},
-                 {"Escape", Key::Escape},  {"Enter", Key::Enter},      {"F11", Key::F11},
-                 {"F12", Key::F12}};
+    } kKeys[] = {
+        {"KeyW", Key::W},      {"KeyA", Key::A},         {"KeyS", Key::S},         {"KeyD", Key::D},
+        {"ArrowUp", Key::Up},  {"ArrowDown", Key::Down}, {"ArrowLeft", Key::Left}, {"ArrowRight", Key::Right},
+        {"Space", Key::Space}, {"Escape", Key::Escape},  {"Enter", Key::Enter},    {"F11", Key::F11},
+        {"F12", Key::F12},     {"F3", Key::F3}};
     for (const auto& k : kKeys) {
         if (std::strcmp(code, k.code) == 0) {
             key = k.key;
