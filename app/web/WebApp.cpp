@@ -3,6 +3,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/web/WebAudioDevice.h"
@@ -34,6 +35,29 @@ constexpr double kFlushEvery = 1.0;
 double NowSeconds() {
     return emscripten_get_now() / 1000.0;
 }
+
+// The JavaScript below is not C++ to the formatter.
+// clang-format off
+/// One of the page's safe-area insets (0 top, 1 right, 2 bottom, 3 left) in CSS pixels.
+EM_JS(double, quill_safe_inset, (int side), {
+    const probe = document.getElementById('safe-area-probe');
+    if (!probe) return 0;
+    const style = getComputedStyle(probe);
+    return parseFloat([style.paddingTop, style.paddingRight, style.paddingBottom, style.paddingLeft][side]) || 0;
+});
+// clang-format on
+
+/// The part of the frame clear of a notch and a home bar, or none when the screen has neither.
+std::optional<engine::Rect> SafeArea(engine::Vec2 size, float pixelRatio) {
+    float inset[4];
+    bool any = false;
+    for (int side = 0; side < 4; ++side) {
+        inset[side] = static_cast<float>(quill_safe_inset(side)) * pixelRatio;
+        any = any || inset[side] > 0;
+    }
+    if (!any) return std::nullopt;
+    return engine::Rect(inset[3], inset[0], size.x - inset[1] - inset[3], size.y - inset[0] - inset[2]);
+}
 }  // namespace
 
 WebApp::WebApp() = default;
@@ -55,6 +79,7 @@ bool WebApp::Start() {
     if (!device_) return false;
     world_->Service<engine::RenderSystem>().SetDevice(device_.get());
     world_->Service<engine::UiSystem>().SetScreenSize(device_->OutputSize());
+    world_->Service<engine::UiSystem>().SetSafeArea(SafeArea(device_->OutputSize(), device_->PixelRatio()));
     auto& audio = world_->Service<engine::AudioSystem>();
     audio.SetDevice(std::make_unique<engine::WebAudioDevice>());
     audio.SetHaptics(std::make_unique<engine::WebHaptics>());
@@ -74,7 +99,10 @@ void WebApp::Frame() {
     last_ = now;
 
     auto& ui = world_->Service<engine::UiSystem>();
-    if (device_->FollowPage()) ui.SetScreenSize(device_->OutputSize());
+    if (device_->FollowPage()) {
+        ui.SetScreenSize(device_->OutputSize());
+        ui.SetSafeArea(SafeArea(device_->OutputSize(), device_->PixelRatio()));
+    }
     auto& input = world_->Service<engine::Input>();
     const engine::PageEvents events = pump_->Pump(input, device_->PixelRatio());
     if (events.focusLost || events.focusGained) {
