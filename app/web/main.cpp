@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "app/App.h"
 #include "app/web/WebApp.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -72,6 +73,8 @@ EMSCRIPTEN_KEEPALIVE void quill_web_flush() {
 /// The page passes a few of the desktop's options from its address ("?bundle-url=...&seed=7&fps=1"):
 /// where content packs come from, the random seed, and the frame-rate readout.
 static void ReadOptions(int argc, char** argv) {
+    // Seeded every run, as the desktop game is.
+    engine::Random::Shared().Seed(quill::app::App::kDefaultSeed);
     for (int i = 1; i + 1 < argc; i += 2) {
         if (std::strcmp(argv[i], "--fps") == 0)
             quill::app::WebApp::showFrameStats = std::strcmp(argv[i + 1], "0") != 0;
