@@ -36,7 +36,8 @@ float UiCanvas::ScaleFactor() const {
     }
     const float logWidth = std::log2(screenSize_.x / referenceResolution_.x);
     const float logHeight = std::log2(screenSize_.y / referenceResolution_.y);
-    return std::exp2(logWidth + (logHeight - logWidth) * match_);
+    const float blend = std::exp2(logWidth + (logHeight - logWidth) * match_);
+    return keepWidth_ ? std::min(blend, screenSize_.x / referenceResolution_.x) : blend;
 }
 
 // --- Pointers ---

@@ -45,6 +45,11 @@ public:
     void SetReferenceResolution(Vec2 pixels) { referenceResolution_ = pixels; }
     float MatchWidthOrHeight() const { return match_; }
     void SetMatchWidthOrHeight(float match);
+    /// When set, the scale never lets the reference width overflow the screen: on a screen
+    /// narrower than the reference's aspect (a 19.5:9 phone for a 9:16 layout) the blend would
+    /// push centred boards past both edges, so the width decides there.
+    bool KeepsReferenceWidth() const { return keepWidth_; }
+    void SetKeepReferenceWidth(bool keep) { keepWidth_ = keep; }
     /// Screen pixels per reference pixel.
     float ScaleFactor() const;
 
@@ -98,6 +103,7 @@ private:
 
     Vec2 referenceResolution_;
     float match_;
+    bool keepWidth_ = false;
     Vec2 screenSize_;
     Rect safeArea_;
     bool safeAreaSet_ = false;

@@ -30,6 +30,7 @@ AdsSimulation& AdsSimulation::Of(engine::World& world) {
     if (AdsSimulation* live = world.FindFirst<AdsSimulation>()) return *live;
     engine::Entity& entity = world.CreateEntity("AdsSimulation", &world.PersistentScene());
     auto& canvas = entity.AddComponent<engine::UiCanvasComponent>(engine::Vec2(540, 960), 0.5f);
+    canvas.Canvas().SetKeepReferenceWidth(true);
     canvas.SetSortOrder(kSortOrder);
     return entity.AddComponent<AdsSimulation>();
 }

@@ -34,6 +34,7 @@ void BuildContentErrorScene(engine::World& world, engine::Scene& scene) {
 
     engine::Entity& entity = world.CreateEntity("ContentError", &scene);
     auto& canvas = entity.AddComponent<engine::UiCanvasComponent>(kReference, 0.5f);
+    canvas.Canvas().SetKeepReferenceWidth(true);
     engine::UiRect& safe = canvas.Canvas().Root().AddChild("SafeArea");
     safe.SetStretch();
     safe.SetFitToSafeArea(true);

@@ -153,6 +153,7 @@ GameplayHud::Parts GameplayHud::Build(engine::World& world, engine::Scene& scene
                                       const Controllers& controllers) {
     engine::Entity& entity = world.CreateEntity("HUD", &scene);
     auto& canvas = entity.AddComponent<engine::UiCanvasComponent>(kReference, 0.5f);
+    canvas.Canvas().SetKeepReferenceWidth(true);
     canvas.SetSortOrder(10);
     engine::UiRect& safe = Stretch(canvas.Canvas().Root(), "SafeArea");
     safe.SetFitToSafeArea(true);

@@ -28,6 +28,7 @@ void BuildLoadingScene(engine::World& world, engine::Scene& scene) {
 
     engine::Entity& entity = world.CreateEntity("Loading", &scene);
     auto& canvas = entity.AddComponent<engine::UiCanvasComponent>(kReference, 0.5f);
+    canvas.Canvas().SetKeepReferenceWidth(true);
     engine::UiRect& safe = ui::Stretch(canvas.Canvas().Root(), "SafeArea");
     safe.SetFitToSafeArea(true);
 

@@ -81,6 +81,7 @@ void BuildMainMenuScene(engine::World& world, engine::Scene& scene) {
 
     engine::Entity& entity = world.CreateEntity("MainMenu", &scene);
     auto& canvas = entity.AddComponent<engine::UiCanvasComponent>(kReference, 0.5f);
+    canvas.Canvas().SetKeepReferenceWidth(true);
     canvas.SetSortOrder(10);
     engine::UiRect& safe = Stretch(canvas.Canvas().Root(), "SafeArea");
     safe.SetFitToSafeArea(true);

@@ -84,6 +84,7 @@ UiRect& Canvas(engine::World& world, engine::Scene& scene, const char* name, int
     engine::Entity& e = world.CreateEntity(name, &scene);
     e.SetActive(false);
     auto& canvas = e.AddComponent<engine::UiCanvasComponent>(kReference, kMatch);
+    canvas.Canvas().SetKeepReferenceWidth(true);
     canvas.SetSortOrder(order);
     UiRect& safe = Stretch(canvas.Canvas().Root(), "SafeArea");
     safe.SetFitToSafeArea(true);

@@ -19,6 +19,7 @@ ReadOnlyNotice* ReadOnlyNotice::BuildIfNeeded(engine::World& world, engine::Scen
     if (!PreferenceService::Of(world).IsReadOnly()) return nullptr;
     engine::Entity& entity = world.CreateEntity("ReadOnlyNotice", &scene);
     auto& canvas = entity.AddComponent<engine::UiCanvasComponent>(kReference, 0.5f);
+    canvas.Canvas().SetKeepReferenceWidth(true);
     canvas.SetSortOrder(kCanvasOrder);
     engine::UiRect& safe = canvas.Canvas().Root().AddChild("SafeArea");
     safe.SetStretch();

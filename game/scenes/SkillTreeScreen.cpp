@@ -125,6 +125,7 @@ void BuildHeader(engine::UiRect& panel, SkillTreeUI& ui) {
 SkillTreeUI& BuildScreen(engine::World& world, engine::Scene& scene, SkillTreeController& tree) {
     engine::Entity& entity = world.CreateEntity("SkillTreeScreen", &scene);
     auto& canvas = entity.AddComponent<engine::UiCanvasComponent>(kReference, 0.5f);
+    canvas.Canvas().SetKeepReferenceWidth(true);
     canvas.SetSortOrder(kSortOrder);
     SkillTreeUI& ui = entity.AddComponent<SkillTreeUI>();
     ui.controller = &tree;

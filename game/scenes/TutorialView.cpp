@@ -79,6 +79,7 @@ TutorialView::Built TutorialView::Build(engine::World& world, engine::Scene& sce
     engine::Entity& entity = world.CreateEntity("TutorialCanvas", &scene);
     entity.SetActive(false);
     auto& canvas = entity.AddComponent<engine::UiCanvasComponent>(kReference, kMatch);
+    canvas.Canvas().SetKeepReferenceWidth(true);
     canvas.SetSortOrder(kSortOrder);
     UiRect& root = canvas.Canvas().Root();
     // The dimming covers the whole screen, safe area or not, and takes the presses under it.

@@ -16,6 +16,7 @@ PopupBase::Frame PopupBase::BuildFrame(engine::World& world, engine::Scene& scen
     Frame frame;
     frame.Entity = &world.CreateEntity(name, &scene);
     frame.Canvas = &frame.Entity->AddComponent<engine::UiCanvasComponent>(kReference, 0.5f);
+    frame.Canvas->Canvas().SetKeepReferenceWidth(true);
     frame.Canvas->SetSortOrder(sortOrder);
     engine::UiRect& root = frame.Canvas->Canvas().Root();
     // The backdrop covers the whole screen, notches included; the board keeps to the safe area.

@@ -17,6 +17,7 @@ SceneFade& SceneFade::Of(engine::World& world) {
     if (SceneFade* live = world.FindFirst<SceneFade>()) return *live;
     engine::Entity& entity = world.CreateEntity("SceneFade", &world.PersistentScene());
     auto& canvas = entity.AddComponent<engine::UiCanvasComponent>(engine::Vec2(540, 960), 0.5f);
+    canvas.Canvas().SetKeepReferenceWidth(true);
     canvas.SetSortOrder(kSortOrder);
     SceneFade& fade = entity.AddComponent<SceneFade>();
     engine::UiRect& curtain = canvas.Canvas().Root().AddChild("Curtain");

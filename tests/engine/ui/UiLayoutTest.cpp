@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace engine {
 namespace {
 
@@ -33,6 +35,22 @@ TEST(UiCanvasScale, MatchesWidthHeightOrABlend) {
         UiCanvas canvas({1080, 1920}, c.match);
         canvas.SetScreenSize(c.screen);
         EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y << " match " << c.match;
+    }
+}
+
+TEST(UiCanvasScale, KeepingTheReferenceWidthOnlyShrinksNarrowScreens) {
+    struct Case {
+        Vec2 screen;
+        float scale;
+    };
+    // A 540x960 layout blended half way: a 19.5:9 phone is narrower than 9:16 and takes the width's
+    // scale; a wider screen keeps the blend.
+    for (const Case& c : {Case{{390, 844}, 390.0f / 540.0f}, Case{{540, 960}, 1.0f}, Case{{1080, 1920}, 2.0f},
+                          Case{{1280, 720}, std::sqrt(1280.0f / 540.0f * 0.75f)}}) {
+        UiCanvas canvas({540, 960}, 0.5f);
+        canvas.SetKeepReferenceWidth(true);
+        canvas.SetScreenSize(c.screen);
+        EXPECT_NEAR(canvas.ScaleFactor(), c.scale, 1e-4f) << c.screen.x << "x" << c.screen.y;
     }
 }
 

@@ -21,7 +21,7 @@ TEST_F(PanelLayoutTest, EveryBoardFitsThePhoneAndALandscapeWindow) {
     const engine::UiRect* boards[] = {panels.machine.BtnClose->Parent(), panels.desk.BtnClose->Parent(),
                                       panels.tasks.BtnClose->Parent(), panels.bonus.BtnClose->Parent()};
     for (const engine::Vec2 screen :
-         {engine::Vec2(540, 960), engine::Vec2(1080, 1920), engine::Vec2(1280, 720)}) {
+         {engine::Vec2(540, 960), engine::Vec2(390, 844), engine::Vec2(1080, 1920), engine::Vec2(1280, 720)}) {
         world->Service<engine::UiSystem>().SetScreenSize(screen);
         world.Tick();
         for (const engine::UiRect* board : boards) {

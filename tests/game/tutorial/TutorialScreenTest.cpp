@@ -136,6 +136,12 @@ TEST_F(TutorialScreenTest, EveryStepsBoxAndGuideAreWholeOnAPhone) {
     ExpectEveryStepWhole();
 }
 
+TEST_F(TutorialScreenTest, EveryStepsBoxAndGuideAreWholeOnANarrowPhone) {
+    // 19.5:9, narrower than the layout's 9:16.
+    Build({390, 844});
+    ExpectEveryStepWhole();
+}
+
 TEST_F(TutorialScreenTest, EveryStepsBoxAndGuideAreWholeInALandscapeWindow) {
     Build({1280, 720});
     ExpectEveryStepWhole();
