@@ -107,30 +107,65 @@ ContactEvents::Pair ContactEvents::MakePair(const Collider& a, const Collider& b
                                                 : Pair{b.InstanceId(), a.InstanceId()};
 }
 
-namespace {
-bool PairLess(ObjectId alo, ObjectId ahi, ObjectId blo, ObjectId bhi) {
-    if (!(alo == blo)) return Less(alo, blo);
-    return Less(ahi, bhi);
+size_t ContactEvents::SlotOf(Pair p) const {
+    // The indices tell live objects apart; the generations only matter for a reused slot.
+    uint64_t x = (static_cast<uint64_t>(p.lo.index) << 32 | p.hi.index) ^
+                 (static_cast<uint64_t>(p.lo.generation) << 48) ^
+                 (static_cast<uint64_t>(p.hi.generation) << 16);
+    x ^= x >> 33;
+    x *= 0xff51afd7ed558ccdULL;
+    x ^= x >> 33;
+    return static_cast<size_t>(x) & (enteredSlots_.size() - 1);
 }
-}  // namespace
+
+bool ContactEvents::InsertEntered(Pair pair) {
+    if ((enteredCount_ + 1) * 2 > enteredSlots_.size()) {
+        std::vector<Pair> old(std::max<size_t>(64, enteredSlots_.size() * 2));
+        old.swap(enteredSlots_);
+        enteredCount_ = 0;
+        for (const Pair& p : old) {
+            if (!p.lo.IsNone()) InsertEntered(p);
+        }
+    }
+    const size_t mask = enteredSlots_.size() - 1;
+    for (size_t i = SlotOf(pair);; i = (i + 1) & mask) {
+        if (enteredSlots_[i] == pair) return false;
+        if (enteredSlots_[i].lo.IsNone()) {
+            enteredSlots_[i] = pair;
+            ++enteredCount_;
+            return true;
+        }
+    }
+}
+
+bool ContactEvents::EraseEntered(Pair pair) {
+    if (enteredCount_ == 0) return false;
+    const size_t mask = enteredSlots_.size() - 1;
+    size_t i = SlotOf(pair);
+    while (!(enteredSlots_[i] == pair)) {
+        if (enteredSlots_[i].lo.IsNone()) return false;
+        i = (i + 1) & mask;
+    }
+    // No tombstones: later pairs of the run move back over the hole when their home allows it.
+    for (size_t j = (i + 1) & mask; !enteredSlots_[j].lo.IsNone(); j = (j + 1) & mask) {
+        const size_t home = SlotOf(enteredSlots_[j]);
+        if (((j - home) & mask) >= ((j - i) & mask)) {
+            enteredSlots_[i] = enteredSlots_[j];
+            i = j;
+        }
+    }
+    enteredSlots_[i] = Pair{};
+    --enteredCount_;
+    return true;
+}
 
 bool ContactEvents::EnterPair(const Collider& a, const Collider& b) {
     if (!a.IsAlive() || !b.IsAlive()) return false;
-    const Pair p = MakePair(a, b);
-    auto it = std::lower_bound(entered_.begin(), entered_.end(), p,
-                               [](const Pair& x, const Pair& y) { return PairLess(x.lo, x.hi, y.lo, y.hi); });
-    if (it != entered_.end() && it->lo == p.lo && it->hi == p.hi) return false;
-    entered_.insert(it, p);
-    return true;
+    return InsertEntered(MakePair(a, b));
 }
 
 bool ContactEvents::ExitPair(const Collider& a, const Collider& b) {
-    const Pair p = MakePair(a, b);
-    auto it = std::lower_bound(entered_.begin(), entered_.end(), p,
-                               [](const Pair& x, const Pair& y) { return PairLess(x.lo, x.hi, y.lo, y.hi); });
-    if (it == entered_.end() || !(it->lo == p.lo) || !(it->hi == p.hi)) return false;
-    entered_.erase(it);
-    return true;
+    return EraseEntered(MakePair(a, b));
 }
 
 void ContactEvents::SendToSide(Kind kind, Collider& self, Entity* bodyEntity, Collider& other) {

@@ -41,7 +41,7 @@ class ContactEvents final : public b2ContactListener {
     void Deliver();
     bool Delivering() const { return delivering_; }
     /// Trigger pairs whose enter has been delivered and whose exit has not.
-    size_t EnteredPairCount() const { return entered_.size(); }
+    size_t EnteredPairCount() const { return enteredCount_; }
 
   private:
     enum class Kind : uint8_t { TriggerEnter, TriggerExit, CollisionEnter };
@@ -57,6 +57,7 @@ class ContactEvents final : public b2ContactListener {
     };
     struct Pair {
         ObjectId lo, hi;
+        bool operator==(const Pair&) const = default;
     };
 
     void Record(b2Contact* contact, bool begin);
@@ -67,11 +68,19 @@ class ContactEvents final : public b2ContactListener {
     bool EnterPair(const Collider& a, const Collider& b);
     bool ExitPair(const Collider& a, const Collider& b);
     static Pair MakePair(const Collider& a, const Collider& b);
+    // The set of entered pairs: open addressing with linear probing, so an enter or an exit costs
+    // one probe run and allocates nothing; a free slot holds a pair of empty ids.
+    bool InsertEntered(Pair pair);
+    bool EraseEntered(Pair pair);
+    size_t SlotOf(Pair pair) const;
     static void SendToSide(Kind kind, Collider& self, Entity* bodyEntity, Collider& other);
     static void SendToEntity(Kind kind, Entity& entity, Collider& other);
 
     std::vector<Event> queue_;
-    std::vector<Pair> entered_;  ///< Sorted.
+    /// Hashed, not a sorted vector: a large world holds thousands of entered pairs and every enter
+    /// and exit would shift half of them. Power-of-two size, at most half full.
+    std::vector<Pair> enteredSlots_;
+    size_t enteredCount_ = 0;
     bool delivering_ = false;
     bool muted_ = false;
 };
