@@ -297,7 +297,11 @@ bool TriggerMovers::Touching(const Pair& p) const {
 void TriggerMovers::FitProxies(Mover& m) {
     const b2Transform& xf = m.body->body_->GetTransform();
     if (!m.dirty && xf.p == m.xf.p && xf.q.s == m.xf.q.s && xf.q.c == m.xf.q.c) return;
-    const b2Vec2 displacement = xf.p - m.xf.p;
+    // A jump longer than any step's motion is code placing the body (a pooled object taken out,
+    // a teleport): it predicts nothing, and four jumps ahead would file the proxy in every grid
+    // cell on the way, and pair it with every shape there, until it next leaves its fat AABB.
+    b2Vec2 displacement = xf.p - m.xf.p;
+    if (displacement.LengthSquared() > b2_maxTranslationSquared) displacement.SetZero();
     m.xf = xf;
     m.dirty = false;
     for (Collider* c : m.body->colliders_) {

@@ -351,3 +351,52 @@ TEST(PhysicsEvents, EventLoggerWritesEnterAndExitLines) {
 }
 
 }  // namespace
+
+// More pairs touching at once than the first sizes of the set of entered pairs hold, left and
+// re-entered in an interleaved order: every exit closes the one enter of its pair, none is lost or
+// doubled while the set grows and its runs close up.
+TEST(PhysicsEvents, ManyPairsEnteredAtOnceEachExitOnceInAnyOrder) {
+    constexpr int kMovers = 90;
+    PhysicsScene s;
+    s.Area("pad", {0, 0}, {20, 20});
+    auto inside = [](int i) {
+        return Vec2(static_cast<float>(i % 10) * 1.5f - 7, static_cast<float>(i / 10) * 1.5f - 7);
+    };
+    std::vector<Entity*> movers;
+    for (int i = 0; i < kMovers; ++i)
+        movers.push_back(&s.Mover("m" + std::to_string(i), inside(i), BodyType::Dynamic, true, 0.2f));
+    // Moves every other mover (from `first` on) into the pad or far out of it.
+    auto place = [&](int first, bool in) {
+        for (int i = first; i < kMovers; i += 2)
+            movers[static_cast<size_t>(i)]->GetTransform().SetPosition(Vec3(in ? inside(i) : Vec2(60, 60)));
+    };
+    // The pad's lines of the steps since the last call, sorted.
+    auto padHeard = [&] {
+        Events out;
+        for (const std::string& e : s.Take())
+            if (e.rfind("pad:", 0) == 0) out.push_back(e);
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    // "pad:<what>:m<i>" for i = first, first + stride, ..., added to `to`, sorted.
+    auto lines = [](Events to, const char* what, int first, int stride) {
+        for (int i = first; i < kMovers; i += stride)
+            to.push_back(std::string("pad:") + what + ":m" + std::to_string(i));
+        std::sort(to.begin(), to.end());
+        return to;
+    };
+    s.Steps(1);
+    EXPECT_EQ(padHeard(), lines({}, "enter", 0, 1));
+    place(1, false);
+    s.Steps(1);
+    EXPECT_EQ(padHeard(), lines({}, "exit", 1, 2));
+    place(1, true);
+    place(0, false);
+    s.Steps(1);
+    EXPECT_EQ(padHeard(), lines(lines({}, "enter", 1, 2), "exit", 0, 2));
+    place(1, false);
+    s.Steps(1);
+    EXPECT_EQ(padHeard(), lines({}, "exit", 1, 2));
+    s.Steps(3);
+    EXPECT_EQ(padHeard(), Events{});
+}
