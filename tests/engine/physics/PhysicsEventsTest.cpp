@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <stdexcept>
 
 #include "engine/core/Log.h"
@@ -370,11 +371,21 @@ TEST(PhysicsEvents, ManyPairsEnteredAtOnceEachExitOnceInAnyOrder) {
         for (int i = first; i < kMovers; i += 2)
             movers[static_cast<size_t>(i)]->GetTransform().SetPosition(Vec3(in ? inside(i) : Vec2(60, 60)));
     };
-    // The pad's lines of the steps since the last call, sorted.
+    // Every side's enters and exits must alternate, an enter first; `entered` holds
+    // "self:other" while entered.
+    std::set<std::string> entered;
+    int unpaired = 0;
+    // The pad's lines of the steps since the last call, sorted; every line is checked for pairing.
     auto padHeard = [&] {
         Events out;
-        for (const std::string& e : s.Take())
+        for (const std::string& e : s.Take()) {
+            const size_t first = e.find(':');
+            const size_t second = e.find(':', first + 1);
+            const std::string side = e.substr(0, first) + e.substr(second);
+            const bool enter = e.compare(first + 1, second - first - 1, "enter") == 0;
+            if (enter ? !entered.insert(side).second : entered.erase(side) != 1) ++unpaired;
             if (e.rfind("pad:", 0) == 0) out.push_back(e);
+        }
         std::sort(out.begin(), out.end());
         return out;
     };
@@ -399,4 +410,7 @@ TEST(PhysicsEvents, ManyPairsEnteredAtOnceEachExitOnceInAnyOrder) {
     EXPECT_EQ(padHeard(), lines({}, "exit", 1, 2));
     s.Steps(3);
     EXPECT_EQ(padHeard(), Events{});
+    EXPECT_EQ(unpaired, 0);
+    // All of them now stand on one spot, each touching every other one.
+    EXPECT_EQ(entered.size(), static_cast<size_t>(kMovers * (kMovers - 1)));
 }
