@@ -27,6 +27,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/ui/FrameStatsOverlay.h"
 #include "engine/ui/UiSystem.h"
+#include "game/autoplay/AutoplayBot.h"
 #include "game/core/BundleConfig.h"
 #include "game/core/ContentDir.h"
 #include "game/core/ContentFault.h"
@@ -51,7 +52,9 @@ std::string ScreenshotName() {
 App::App(AppOptions options) : options_(std::move(options)) {}
 
 App::~App() {
-    // Entities may still reach the devices while they go, so the world ends first.
+    // The bot reads the world, and entities may still reach the devices while they go, so the
+    // bot ends first, then the world.
+    bot_.reset();
     world_.reset();
     device_.reset();
     engine::Lockstep::Set(false);
@@ -118,6 +121,11 @@ int App::Prepare() {
     game::RegisterGameScenes(*world_);
     world_->LoadScene(game::kStartSceneName);
     if (options_.check) checker_ = std::make_unique<InvariantChecker>(*world_);
+    // A replay already holds the bot's input as it was recorded: a second bot would double it.
+    if (options_.autoplay && !session_.IsReplaying()) {
+        bot_ = std::make_unique<AutoplayBot>(*world_, options_.seed ? *options_.seed : kDefaultSeed);
+        engine::Log::Info("quill: the autoplay bot plays");
+    }
     return 0;
 }
 
@@ -207,6 +215,7 @@ void App::SetScreen(engine::Vec2 size) {
 
 void App::TickFrame(float dt) {
     if (feeder_) feeder_(*world_);
+    if (bot_) bot_->BeforeFrame();
     engine::Vec2 screen = screen_;
     dt = session_.BeforeTick(world_->Service<engine::Input>(), dt, screen);
     if (screen != screen_) SetScreen(screen);

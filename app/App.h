@@ -16,6 +16,10 @@ namespace engine {
 class RenderDevice;
 }
 
+namespace quill {
+class AutoplayBot;
+}
+
 namespace quill::app {
 
 /// One run of the game or of a sandbox: builds the world, opens the devices (a window, the sound
@@ -77,6 +81,8 @@ class App {
     std::function<void(engine::World&)> feeder_;
     SessionRecording session_;
     std::unique_ptr<RunReport> report_;
+    /// The player-like bot of --autoplay; it pushes its input before each tick.
+    std::unique_ptr<AutoplayBot> bot_;
     engine::Vec2 screen_;
     uint64_t contentId_ = 0;
 };

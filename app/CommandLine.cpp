@@ -69,6 +69,7 @@ const char* UsageText() {
            "  --record FILE       write the session's input to FILE as it is played\n"
            "  --replay FILE       play a recorded session back headless and check its final state digest\n"
            "  --report FILE       write a JSON timeline of the run's economy to FILE at its end\n"
+           "  --autoplay          let the built-in bot play (a window's own input is mixed in)\n"
            "  --help              show this text\n";
 }
 
@@ -98,6 +99,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
             o.check = true;
         } else if (name == "--fps") {
             o.fps = true;
+        } else if (name == "--autoplay") {
+            o.autoplay = true;
         } else if (name == "--help" || name == "-h") {
             o.help = true;
         } else if (name == "--seconds") {

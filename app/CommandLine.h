@@ -30,6 +30,8 @@ struct AppOptions {
     bool check = false;
     /// Show the frame-rate readout from the start and print the frame figures at the end.
     bool fps = false;
+    /// The player-like bot plays the game (through the same input a person uses).
+    bool autoplay = false;
     /// Install the fatal-signal reporter (the program does; tests running the app in-process not).
     bool crashReports = false;
 };
@@ -41,7 +43,7 @@ struct ParseResult {
 
 /// Parses `quill [--headless] [--seconds N] [--seed N] [--data-dir DIR] [--content-dir DIR]
 /// [--bundle-url URL] [--screenshot FILE] [--size WxH] [--sandbox NAME] [--check] [--fps]
-/// [--record FILE] [--replay FILE] [--report FILE] [--help]`. Both "--name value" and
+/// [--record FILE] [--replay FILE] [--report FILE] [--autoplay] [--help]`. Both "--name value" and
 /// "--name=value" are accepted.
 ParseResult ParseCommandLine(const std::vector<std::string>& args);
 const char* UsageText();
