@@ -11,11 +11,12 @@
 namespace quill {
 
 namespace {
-/// The thumb's spot as a share of the screen: the middle, low down, clear of the HUD's edges.
+/// The thumb's spot as a share of the screen: the middle, near the bottom edge, below the HUD's
+/// notice box (a notice popping up under a thumb higher up takes its press off the joystick).
 constexpr float kThumbAcross = 0.5f;
-constexpr float kThumbDown = 0.83f;
+constexpr float kThumbDown = 0.94f;
 /// The screen of a portrait phone, when the HUD cannot be asked.
-constexpr engine::Vec2 kFallbackThumb{270, 800};
+constexpr engine::Vec2 kFallbackThumb{270, 900};
 }  // namespace
 
 BotMoves::BotMoves(engine::World& world) : world_(world) {}
