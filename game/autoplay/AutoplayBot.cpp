@@ -116,7 +116,7 @@ void AutoplayBot::AddFloorRules() {
     };
     rules_.push_back({"wait for the first guest", false,
                       [this, at] { return at(5)() && floor_.Carried() == 0; },
-                      [this] { return tutorial_.WaitForFirstGuest(); }, 80});
+                      [this] { return tutorial_.WaitForFirstGuest(); }, 150});
     rules_.push_back(
         {"serve the first guest", false, at(6), [this] { return tutorial_.ServeFirstGuest(); }, 80});
     rules_.push_back(

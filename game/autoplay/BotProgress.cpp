@@ -17,30 +17,31 @@ int At(const std::vector<int>& list, size_t i) {
 }
 }  // namespace
 
-const std::vector<std::string>& BotProgress::Names() {
-    static const std::vector<std::string> names = {
-        "tutorial done",
-        "jelly machine",
-        "caramel machine",
-        "ice cream machine",
-        "jelly farm",
-        "caramel farm",
-        "ice cream farm",
-        "jelly income level",
-        "caramel income level",
-        "ice cream income level",
-        "jelly cycle time level",
-        "caramel cycle time level",
-        "ice cream cycle time level",
-        "desk serving time level",
-        "cashiers",
-        "jelly waiter",
-        "caramel waiter",
-        "ice cream waiter",
-        "automatic chef",
-        "stars",
+const std::vector<BotProgress::Counter>& BotProgress::Counters() {
+    // In the order `Read` fills them; a counter that is a level or a number is logged with it.
+    static const std::vector<Counter> counters = {
+        {"tutorial done", false},
+        {"jelly machine", false},
+        {"caramel machine", false},
+        {"ice cream machine", false},
+        {"jelly farm", false},
+        {"caramel farm", false},
+        {"ice cream farm", false},
+        {"jelly income level", true},
+        {"caramel income level", true},
+        {"ice cream income level", true},
+        {"jelly cycle time level", true},
+        {"caramel cycle time level", true},
+        {"ice cream cycle time level", true},
+        {"desk serving time level", true},
+        {"cashiers", true},
+        {"jelly waiter", false},
+        {"caramel waiter", false},
+        {"ice cream waiter", false},
+        {"automatic chef", false},
+        {"stars", true},
     };
-    return names;
+    return counters;
 }
 
 BotProgress::Counts BotProgress::Read(const LevelView& view) {
@@ -72,13 +73,12 @@ void BotProgress::Watch(const LevelView& view, double now) {
     }
     if (now - lastAt_ > longestQuiet_) longestQuiet_ = now - lastAt_;
     if (counts == last_) return;
-    const std::vector<std::string>& names = Names();
-    for (size_t i = 0; i < counts.values.size() && i < names.size(); ++i) {
+    const std::vector<Counter>& counters = Counters();
+    for (size_t i = 0; i < counts.values.size() && i < counters.size(); ++i) {
         // Only gains are progress (a level's record read afresh after a restart is not).
         if (counts.values[i] <= last_.values[i]) continue;
-        const bool flag = counts.values[i] == 1 && names[i].find("level") == std::string::npos &&
-                          names[i] != "cashiers" && names[i] != "stars";
-        Note(flag ? names[i] : names[i] + " " + std::to_string(counts.values[i]), now);
+        const Counter& counter = counters[i];
+        Note(counter.counted ? counter.name + " " + std::to_string(counts.values[i]) : counter.name, now);
     }
     last_ = counts;
     stars_ = counts.values.back();

@@ -30,9 +30,14 @@ class BotProgress {
         std::vector<int> values;
         bool operator==(const Counts& o) const { return values == o.values; }
     };
+    struct Counter {
+        std::string name;
+        /// Logged with its value ("jelly income level 3"), not just its name ("jelly farm").
+        bool counted;
+    };
     /// The counters in a fixed order, with their names for the log.
     static Counts Read(const LevelView& view);
-    static const std::vector<std::string>& Names();
+    static const std::vector<Counter>& Counters();
     void Note(const std::string& what, double now);
 
     bool started_ = false;

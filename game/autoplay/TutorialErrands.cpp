@@ -98,7 +98,8 @@ BotTask TutorialErrands::WaitForFirstGuest() {
     const int step = Step();
     const engine::Vec2 spot = LevelView::AreaOf(*view_.Desk) + engine::Vec2(0, kBesideTheDesk);
     if (!co_await moves_.WalkTo(spot, 0.3f, "the spot beside the desk")) co_return false;
-    co_return co_await moves_.WaitFor([this, step] { return Step() != step; }, 60, "a guest at the desk");
+    // The first guest takes all it asked for off the shelf before it walks to the desk.
+    co_return co_await moves_.WaitFor([this, step] { return Step() != step; }, 120, "a guest at the desk");
 }
 
 BotTask TutorialErrands::ServeFirstGuest() {
