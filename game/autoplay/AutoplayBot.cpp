@@ -115,7 +115,13 @@ void AutoplayBot::AddFloorRules() {
         return [this, step] { return TutorialErrands::Running() && tutorial_.Step() == step; };
     };
     rules_.push_back({"wait for the first guest", false,
-                      [this, at] { return at(5)() && floor_.Carried() == 0; },
+                      // Once everything the jelly made is on the shelf: a guest takes what it
+                      // asked for before it walks to the desk.
+                      [this, at] {
+                          const LevelView::Line& first = view_.Lines[0];
+                          return at(5)() && floor_.Carried() == 0 && first.Machine &&
+                                 FloorErrands::Drained(*first.Machine);
+                      },
                       [this] { return tutorial_.WaitForFirstGuest(); }, 150});
     rules_.push_back(
         {"serve the first guest", false, at(6), [this] { return tutorial_.ServeFirstGuest(); }, 80});

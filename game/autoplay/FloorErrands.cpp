@@ -54,6 +54,11 @@ bool FloorErrands::Open(const LevelView::Line& line) {
     return line.Machine && line.Machine->OnActive();
 }
 
+bool FloorErrands::Drained(const BlenderController& machine) {
+    return machine.ProductionAmount() == 0 && !machine.OnProduction() &&
+           machine.IngredientAmount() < machine.Config().IngredientsPerProduct();
+}
+
 const LevelView::Line* FloorErrands::NeediestLine() const {
     const LevelView::Line* best = nullptr;
     float bestNeed = std::numeric_limits<float>::max();
@@ -219,12 +224,11 @@ BotTask FloorErrands::Fetch(const LevelView::Line* line) {
     if (!line->ProductPad) co_return false;
     if (!co_await moves_.WalkTo(LevelView::AreaOf(*line->ProductPad), 0.3f, "the machine's product pad"))
         co_return false;
-    // The products come one by one; the chef stays while more wait and its bag has room.
-    const bool taken = co_await moves_.WaitFor(
-        [this, machine] { return machine->ProductionAmount() == 0 || Carried() >= Capacity(); }, 15,
-        "the products");
+    // The products come one by one; the chef stays while more wait or cook and its bag has room.
+    (void)co_await moves_.WaitFor([this, machine] { return Drained(*machine) || Carried() >= Capacity(); },
+                                  kFetchSeconds, "the products");
     (void)co_await moves_.Idle(0.5);  // the last ones are still flying into the chef's hands
-    co_return taken&& Products(id) > 0;
+    co_return Products(id) > 0;
 }
 
 BotTask FloorErrands::Stock(const LevelView::Line* line) {

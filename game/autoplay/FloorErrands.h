@@ -12,6 +12,7 @@ class Random;
 
 namespace quill {
 
+class BlenderController;
 class BotMoves;
 class DropObject;
 class Enemy;
@@ -35,6 +36,8 @@ class FloorErrands {
     static constexpr double kPickSeconds = 3;
     /// Room the chef keeps in its bag when it farms: the last kill's drops land in it.
     static constexpr int kBagSlack = 2;
+    /// Game seconds the chef waits on a product pad for a machine's batch, at most.
+    static constexpr double kFetchSeconds = 25;
 
     FloorErrands(BotMoves& moves, const LevelView& view, engine::Random& random);
 
@@ -47,6 +50,8 @@ class FloorErrands {
     int Capacity() const;
     /// The line's machine is open.
     static bool Open(const LevelView::Line& line);
+    /// Nothing waits at the machine's output and nothing more is cooking or can be.
+    static bool Drained(const BlenderController& machine);
     /// The open line that most needs ingredients (least in its machine, its output and on its
     /// shelf; ties drawn at random), or null when no line with an open farm is open.
     const LevelView::Line* NeediestLine() const;
