@@ -164,7 +164,7 @@ int PhysicsWorld::OverlapCircle(Vec2 center, float radius, uint32_t layerMask, s
 }
 
 int PhysicsWorld::BodyCount() const {
-    return impl_->world.GetBodyCount();
+    return impl_->world.GetBodyCount() + impl_->movers.ParkedCount();
 }
 int PhysicsWorld::ContactCount() const {
     return impl_->world.GetContactCount() + impl_->movers.PairCount();
@@ -205,7 +205,7 @@ void PhysicsWorld::Unregister(Body& body) {
         Detach(*c);
         if (c->IsAlive() && c->IsActiveAndEnabled()) QueueAttach(*c);
     }
-    impl_->world.DestroyBody(body.body_);
+    body.body_->GetWorld()->DestroyBody(body.body_);  // Box2D's or the parked movers'
     body.body_ = nullptr;
     EraseValue(impl_->bodies, &body);
 }
@@ -252,6 +252,7 @@ void PhysicsWorld::Rehome(Body& body) {
     if (mover && !body.mover_) impl_->movers.TakeOver(body);
     if (mover) return;
     if (body.mover_) impl_->movers.HandOver(body);
+    impl_->movers.Unpark(body);  // a mover switched off, back as something else
     if (!body.body_->IsEnabled()) body.body_->SetEnabled(true);
 }
 

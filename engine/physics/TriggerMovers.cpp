@@ -91,9 +91,10 @@ void TriggerMovers::TakeOver(Body& body) {
         b->SetEnabled(false);
         events_.SetMuted(false);
     }
+    if (b->GetWorld() != &parked_) MoveBody(body, parked_);
     body.mover_ = true;
     body.moverIndex_ = static_cast<uint32_t>(movers_.size());
-    movers_.push_back({&body, b->GetTransform(), false});
+    movers_.push_back({&body, body.body_->GetTransform(), false});
     for (Collider* c : body.colliders_) {
         AddCollider(*c);
         RefreshSides(*c);
@@ -122,7 +123,54 @@ void TriggerMovers::HandOver(Body& body) {
     }
     RemoveMover(body);
     // The caller enables the b2Body, which gives these shapes their Box2D proxies.
+    Unpark(body);
     for (Collider* c : body.colliders_) RefreshSides(*c);
+}
+
+void TriggerMovers::Unpark(Body& body) {
+    assert(!body.mover_);
+    if (body.body_->GetWorld() == &parked_) MoveBody(body, world_);
+}
+
+void TriggerMovers::MoveBody(Body& body, b2World& to) {
+    b2Body* from = body.body_;
+    b2BodyDef def;
+    def.type = from->GetType();
+    def.position = from->GetPosition();
+    def.angle = from->GetAngle();
+    def.linearVelocity = from->GetLinearVelocity();
+    def.angularVelocity = from->GetAngularVelocity();
+    def.linearDamping = from->GetLinearDamping();
+    def.angularDamping = from->GetAngularDamping();
+    def.allowSleep = from->IsSleepingAllowed();
+    def.awake = from->IsAwake();
+    def.fixedRotation = from->IsFixedRotation();
+    def.bullet = from->IsBullet();
+    def.enabled = false;
+    def.userData = from->GetUserData();
+    def.gravityScale = from->GetGravityScale();
+    b2Body* b = to.CreateBody(&def);
+    // Box2D keeps the fixture list newest first: rebuild it oldest first to keep its order, which
+    // the mass's sums follow.
+    std::vector<b2Fixture*> fixtures;
+    for (b2Fixture* f = from->GetFixtureList(); f; f = f->GetNext()) fixtures.push_back(f);
+    for (auto it = fixtures.rbegin(); it != fixtures.rend(); ++it) {
+        b2Fixture* f = *it;
+        b2FixtureDef fd;
+        fd.shape = f->GetShape();
+        fd.userData = f->GetUserData();
+        fd.friction = f->GetFriction();
+        fd.restitution = f->GetRestitution();
+        fd.restitutionThreshold = f->GetRestitutionThreshold();
+        fd.density = f->GetDensity();
+        fd.isSensor = f->IsSensor();
+        fd.filter = f->GetFilterData();
+        ColliderOf(f)->fixture_ = b->CreateFixture(&fd);
+    }
+    from->GetWorld()->DestroyBody(from);
+    body.body_ = b;
+    b->ResetMassData();
+    body.ApplyMassOverride();
 }
 
 void TriggerMovers::Remove(Body& body) {

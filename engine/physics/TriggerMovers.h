@@ -16,11 +16,12 @@ class ContactEvents;
 /// Internal to the physics module. Dynamic bodies whose colliders are all triggers ("trigger
 /// movers": guests, drops, walkers) need no solver: nothing pushes them and they push nothing. In
 /// Box2D's world each would still be an island of its own, paying the solver's set-up every step.
-/// So their b2Body stays disabled (it keeps their shapes, mass and velocity) and their shapes live
-/// in a broad phase of ours (ShapeGrid), where the overlaps are tracked the way Box2D tracks a sensor
-/// contact: a pair exists while the two fat AABBs overlap, and is touching while the layers meet
-/// and b2TestOverlap says so, tested with the poses at the start of the step. Begin and end are
-/// recorded into the same event queue as Box2D's.
+/// So their b2Body leaves Box2D's world for a world of ours that is never stepped (it keeps their
+/// shapes, mass and velocity there, and Box2D's body walks of each step never see it), and their
+/// shapes live in a broad phase of ours (ShapeGrid), where the overlaps are tracked the way Box2D tracks a
+/// sensor contact: a pair exists while the two fat AABBs overlap, and is touching while the layers meet and
+/// b2TestOverlap says so, tested with the poses at the start of the step. Begin and end are recorded into the
+/// same event queue as Box2D's.
 ///
 /// A pair has at least one mover side; the other is a mover or a shape in Box2D's world (a pad, a
 /// wall, the chef's collect area). A body that gains a solid collider is handed to Box2D with its
@@ -41,6 +42,10 @@ class TriggerMovers {
     void HandOver(Body& body);
     /// The body leaves the simulation: every touching pair of its colliders ends now.
     void Remove(Body& body);
+    /// A body that is not a mover returns to Box2D's world (disabled) if it is parked in ours.
+    void Unpark(Body& body);
+    /// Parked bodies, for the count of Box2D bodies.
+    int ParkedCount() const { return parked_.GetBodyCount(); }
     /// A trigger attached to a mover; it is found in pairs on the next step.
     void AddCollider(Collider& collider);
     /// A mover's collider goes: its touching pairs end now.
@@ -118,8 +123,11 @@ class TriggerMovers {
     bool Touching(const Pair& pair) const;
     void DropProxy(Collider& collider);
     void RemoveMover(Body& body);
+    /// Rebuilds `body`'s b2Body, disabled, with its fixtures and mass, in `to`.
+    static void MoveBody(Body& body, b2World& to);
 
     b2World& world_;
+    b2World parked_{b2Vec2_zero};  ///< Holds the movers' b2Bodies; never stepped.
     ContactEvents& events_;
     const uint32_t* layerMasks_;
     ShapeGrid grid_;
