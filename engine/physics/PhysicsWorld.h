@@ -60,7 +60,7 @@ class PhysicsWorld : public WorldSystem {
     /// whose entities code has moved. Exits this causes are delivered before it returns.
     void SyncTransforms();
 
-    /// Box2D bodies in the world (Body components and colliders' own static bodies).
+    /// Box2D bodies (Body components, the trigger movers' included, and colliders' own static bodies).
     int BodyCount() const;
     /// Contacts currently tracked (touching or not): Box2D's and the trigger movers' pairs, for
     /// tests and benchmarks.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/sequence/Tween.h"
 #include "tests/engine/physics/PhysicsScene.h"
 
@@ -195,3 +196,40 @@ TEST(TriggerMovers, MeetSolidBodiesAndTheirTriggersAndAreSeenByQueries) {
 }
 
 }  // namespace
+
+TEST(TriggerMovers, KeepTheirBodysStateOnTheWayInAndOutOfBox2DsWorld) {
+    PhysicsScene s;
+    Entity& drop = s.Mover("drop", {0, 0}, BodyType::Dynamic, true);
+    Body& body = Get<Body>(drop);
+    body.SetVelocity({2, 0});
+    body.SetLinearDamping(0.5f);
+    body.SetMass(3.0f);
+    s.Steps(1);
+    EXPECT_FLOAT_EQ(body.Mass(), 3.0f);
+
+    // A solid collider takes the body into Box2D's world for a step, and losing it back out.
+    auto& solid = drop.AddComponent<CircleCollider>(0.2f);
+    s.Steps(1);
+    solid.SetEnabled(false);
+    s.Steps(1);
+    float speed = 2.0f;
+    for (int i = 0; i < 3; ++i) speed /= 1.0f + Time::kFixedDeltaTime * 0.5f;
+    EXPECT_NEAR(body.Velocity().x, speed, 1e-5f);
+    EXPECT_FLOAT_EQ(body.LinearDamping(), 0.5f);
+    EXPECT_FLOAT_EQ(body.Mass(), 3.0f);
+    body.SetMass(0.0f);
+    EXPECT_NEAR(body.Mass(), 3.14159265f * 0.25f, 1e-5f);  // the trigger's circle of r 0.5
+
+    // Made kinematic while switched off, it comes back in Box2D's world and moves there.
+    body.SetSimulated(false);
+    body.SetType(BodyType::Kinematic);
+    body.SetSimulated(true);
+    const float x = body.Position().x;
+    s.Steps(1);
+    EXPECT_NEAR(body.Position().x, x + body.Velocity().x * Time::kFixedDeltaTime, 1e-5f);
+    EXPECT_GT(body.Velocity().x, 1.9f);
+    EXPECT_EQ(s.Physics().BodyCount(), 1);
+    drop.Destroy();
+    s.Steps(1);
+    EXPECT_EQ(s.Physics().BodyCount(), 0);
+}
