@@ -76,6 +76,8 @@ struct Document {
     int stars = 0;
     double longestStall = 0;
     double longestStallFrom = 0;
+    double longestStallBeforeLastStar = 0;
+    double longestStallBeforeLastStarFrom = 0;
 
     template <class V>
     void Fields(V& v) {
@@ -88,6 +90,8 @@ struct Document {
         v("stars", stars);
         v("longestStall", longestStall);
         v("longestStallFrom", longestStallFrom);
+        v("longestStallBeforeLastStar", longestStallBeforeLastStar);
+        v("longestStallBeforeLastStarFrom", longestStallBeforeLastStarFrom);
     }
 };
 
@@ -145,7 +149,17 @@ std::optional<double> RunReport::TimeOf(const std::string& kind, const std::stri
     return std::nullopt;
 }
 
-double RunReport::LongestStall(double* from) const {
+double RunReport::LongestStall(double* from) const { return LongestStallUntil(end_, from); }
+
+double RunReport::LongestStallBeforeLastStar(double* from) const {
+    double last = 0;
+    for (const Event& e : events_) {
+        if (e.kind == "star") last = e.time;
+    }
+    return LongestStallUntil(last, from);
+}
+
+double RunReport::LongestStallUntil(double until, double* from) const {
     double longest = 0;
     double start = 0;
     double previous = 0;
@@ -156,8 +170,11 @@ double RunReport::LongestStall(double* from) const {
         }
         previous = at;
     };
-    for (const Event& e : events_) gap(e.time);
-    gap(end_);
+    for (const Event& e : events_) {
+        if (e.time > until) break;
+        gap(e.time);
+    }
+    gap(until);
     if (from) *from = start;
     return longest;
 }
@@ -175,6 +192,7 @@ std::string RunReport::ToJson() const {
         doc.lastStar = e.time;
     }
     doc.longestStall = LongestStall(&doc.longestStallFrom);
+    doc.longestStallBeforeLastStar = LongestStallBeforeLastStar(&doc.longestStallBeforeLastStarFrom);
     return engine::Json::Write(doc, 2) + "\n";
 }
 
@@ -195,8 +213,11 @@ std::vector<std::string> RunReport::Summary() const {
                         : engine::Format("report: {0} stars claimed, the last at {1}", stars, Clock(last)));
     double from = 0;
     const double stall = LongestStall(&from);
-    lines.push_back(engine::Format("report: {0} events; the longest stretch without progress {1} from {2}",
-                                   events_.size(), Clock(stall), Clock(from)));
+    double beforeFrom = 0;
+    const double before = LongestStallBeforeLastStar(&beforeFrom);
+    lines.push_back(engine::Format(
+        "report: {0} events; the longest stretch without progress {1} from {2} ({3} from {4} before the last star)",
+        events_.size(), Clock(stall), Clock(from), Clock(before), Clock(beforeFrom)));
     return lines;
 }
 

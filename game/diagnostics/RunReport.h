@@ -69,6 +69,9 @@ class RunReport {
     /// The longest stretch of game time without an event (from the start, between events, to the
     /// end), and where it began.
     double LongestStall(double* from = nullptr) const;
+    /// The same up to the last star claimed (0 when none was): once every star is in, nothing is
+    /// left to buy, so the wait after it says nothing about the economy.
+    double LongestStallBeforeLastStar(double* from = nullptr) const;
 
     /// The whole report as JSON text.
     std::string ToJson() const;
@@ -80,6 +83,7 @@ class RunReport {
                         std::vector<Event>& out);
 
   private:
+    double LongestStallUntil(double until, double* from) const;
     void Look(double time);
     void TakeSample(double time);
 

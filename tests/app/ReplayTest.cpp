@@ -199,6 +199,7 @@ struct ReportFile {
     std::vector<RunReport::Event> events;
     std::vector<RunReport::Sample> minutes;
     double longestStall = 0;
+    double longestStallBeforeLastStar = 0;
 
     template <class V>
     void Fields(V& v) {
@@ -206,6 +207,7 @@ struct ReportFile {
         v("events", events);
         v("minutes", minutes);
         v("longestStall", longestStall);
+        v("longestStallBeforeLastStar", longestStallBeforeLastStar);
     }
 };
 
@@ -219,15 +221,21 @@ TEST_F(Session, TheReportTimesWhatTheRecordGainedAndSamplesEveryMinute) {
     engine::DataFolder::ResetClassState();
     engine::CapturingLogSink log;
     App app(options);
-    // Stands in for a purchase at the desk's panel 20 game seconds in.
-    app.SetInputFeeder([bought = false](engine::World& world) mutable {
-        if (bought || world.GetTime().GameTime() < 20) return;
-        bought = true;
-        PlayerData::CurrentLevelUpdateData().PayOffDurationLevel_ = 1;
+    // Stands in for a purchase at the desk's panel 20 game seconds in, and its star at 35.
+    app.SetInputFeeder([bought = false, claimed = false](engine::World& world) mutable {
+        const double now = world.GetTime().GameTime();
+        if (!bought && now >= 20) {
+            bought = true;
+            PlayerData::CurrentLevelUpdateData().PayOffDurationLevel_ = 1;
+        }
+        if (!claimed && now >= 35) {
+            claimed = true;
+            PlayerData::CurrentLevelUpdateData().PayOffTaskStar_ = 1;
+        }
     });
     ASSERT_EQ(app.Run(), 0);
-    EXPECT_TRUE(
-        log.Contains("quill: report: 1 events; the longest stretch without progress 0m49s from 0m21s"))
+    EXPECT_TRUE(log.Contains("quill: report: 2 events; the longest stretch without progress 0m34s from 0m36s "
+                             "(0m21s from 0m00s before the last star)"))
         << "the record is looked at once a game second";
     EXPECT_TRUE(log.Contains("quill: report: star level 2 not reached, star level 3 not reached"));
 
@@ -235,7 +243,8 @@ TEST_F(Session, TheReportTimesWhatTheRecordGainedAndSamplesEveryMinute) {
     const engine::JsonResult read = engine::Json::ReadFile(root_ / "run.json", report);
     ASSERT_TRUE(read.ok) << read.error;
     EXPECT_NEAR(report.seconds, 70, 0.05);
-    ASSERT_EQ(report.events.size(), 1u);
+    ASSERT_EQ(report.events.size(), 2u);
+    EXPECT_EQ(report.events[1].kind, "star");
     EXPECT_EQ(report.events[0].kind, "upgrade");
     EXPECT_EQ(report.events[0].what, "desk serving time");
     EXPECT_EQ(report.events[0].level, 1);
@@ -246,7 +255,8 @@ TEST_F(Session, TheReportTimesWhatTheRecordGainedAndSamplesEveryMinute) {
     EXPECT_NEAR(report.minutes[1].time, 60, 0.05);
     EXPECT_NEAR(report.minutes[2].time, 70, 0.05);
     EXPECT_EQ(report.minutes[2].money, 400);
-    EXPECT_NEAR(report.longestStall, 49, 0.05);
+    EXPECT_NEAR(report.longestStall, 34, 0.05);
+    EXPECT_NEAR(report.longestStallBeforeLastStar, 21, 0.05);
 }
 
 }  // namespace
