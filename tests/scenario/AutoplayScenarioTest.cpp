@@ -22,6 +22,7 @@
 #include "game/core/LevelUpgradeData.h"
 #include "game/core/PlayerData.h"
 #include "game/core/PreferenceService.h"
+#include "game/diagnostics/InvariantChecker.h"
 #include "game/factory/BlenderController.h"
 #include "game/factory/FactoryRunState.h"
 #include "game/factory/ProductZoneController.h"
@@ -48,6 +49,7 @@ class AutoplayScenarioTest : public ::testing::Test {
         game::RegisterGameScenes(world.Get());
         world->LoadScene(game::kStartSceneName);
         bot = std::make_unique<AutoplayBot>(world.Get(), kBotSeed);
+        checker = std::make_unique<InvariantChecker>(world.Get());
     }
     ~AutoplayScenarioTest() override {
         bot.reset();
@@ -56,8 +58,10 @@ class AutoplayScenarioTest : public ::testing::Test {
 
     double GameSeconds() { return world->GetTime().GameTime(); }
 
-    /// The app's frame loop, with the bot's input fed in front of each frame, until `done` holds
-    /// or `seconds` of game time have passed (false then). The one run loop of the test.
+    /// The app's frame loop, with the bot's input fed in front of each frame and the run's
+    /// invariants checked once a game second, until `done` holds or `seconds` of game time have
+    /// passed (false then), or an invariant breaks (false, with the first broken one in
+    /// `broken`). The one run loop of the test.
     template <typename Done>
     bool Play(double seconds, Done done) {
         engine::Input& input = world->Service<engine::Input>();
@@ -67,6 +71,8 @@ class AutoplayScenarioTest : public ::testing::Test {
             bot->BeforeFrame();
             world.Tick();
             input.EndFrame();
+            broken = checker->CheckEachSecond();
+            if (!broken.empty()) return false;
         }
         return true;
     }
@@ -111,17 +117,20 @@ class AutoplayScenarioTest : public ::testing::Test {
     engine::CapturingLogSink log;
     TestWorld world;
     std::unique_ptr<AutoplayBot> bot;
+    std::unique_ptr<InvariantChecker> checker;
+    std::string broken;
 };
 
 TEST_F(AutoplayScenarioTest, FromANewRecordTheBotOpensEveryLineBuysEveryTrackAndClaimsEveryTask) {
     ASSERT_TRUE(Play(600, [] { return InLevel() && PlayerData::OnTutorial() == 1; }))
-        << "the tutorial ends; " << bot->Doing();
+        << "the tutorial ends; " << bot->Doing() << broken;
     const double tutorialEnd = GameSeconds();
     const bool done =
         Play(kGameSeconds, [this] { return LinesOpen() && EveryTrackBought() && EveryTaskStarred(); });
     std::cout << "tutorial over at " << tutorialEnd << " s, the road done at " << GameSeconds() << " s; "
               << bot->Failures() << " errands given up, longest wait " << bot->Progress().LongestQuiet()
               << " s\n";
+    EXPECT_EQ(broken, "") << "the run's invariants hold every game second";
     EXPECT_TRUE(LinesOpen()) << "all three lines open";
     EXPECT_TRUE(EveryTrackBought()) << "machine income, cycle time, serving time and a cashier";
     EXPECT_TRUE(EveryTaskStarred()) << "a star claimed on every task";
