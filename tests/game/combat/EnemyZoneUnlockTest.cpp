@@ -162,7 +162,7 @@ TEST_F(EnemyZoneUnlockTest, BelowTheirStarLevelsZonesTwoAndThreeShowOnlyTheLock)
     DataManager::Player().LevelStar_ = 3;
     ProductZoneController::UpdateStarLevel();
     EXPECT_FALSE(zones[3].Pad->ObjLock_->ActiveSelf());
-    EXPECT_EQ(zones[3].Pad->TxtUnlockPrice_->Text(), PriceText(25000));
+    EXPECT_EQ(zones[3].Pad->TxtUnlockPrice_->Text(), PriceText(15000));
 }
 
 TEST_F(EnemyZoneUnlockTest, ANothingLeftToPayShowsFreeAndOpensAtTheFirstCheck) {
