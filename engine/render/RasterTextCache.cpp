@@ -14,19 +14,6 @@
 
 namespace engine {
 
-namespace {
-// The same ageing and size steps as SdlTextCache, so that both devices measure text alike.
-constexpr uint64_t kMaxIdleFrames = 120;
-constexpr uint64_t kEvictEvery = 60;
-
-int QuantizeSize(float size) {
-    const int px = static_cast<int>(std::lround(size));
-    if (px <= 16) return px < 1 ? 1 : px;
-    const int step = px <= 32 ? 2 : px <= 64 ? 4 : 8;
-    return (px + step / 2) / step * step;
-}
-}  // namespace
-
 RasterTextCache::RasterTextCache() {
     ttfReady_ = TTF_Init() == 0;
     if (!ttfReady_) Log::Error(Format("Text: SDL_ttf did not start: {0}; text is not drawn", TTF_GetError()));
@@ -38,14 +25,6 @@ RasterTextCache::~RasterTextCache() {
         if (font) TTF_CloseFont(font);
     }
     if (ttfReady_) TTF_Quit();
-}
-
-RasterTextCache::FontKey RasterTextCache::KeyFor(const TextStyle& style, float& scale) const {
-    const int size = QuantizeSize(style.size);
-    scale = style.size / size;
-    const int outline =
-        style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline / scale))) : 0;
-    return {size, style.bold, outline};
 }
 
 TTF_Font* RasterTextCache::Font(const FontKey& key) {
@@ -137,18 +116,6 @@ Vec2 RasterTextCache::Measure(std::string_view text, const TextStyle& style) {
     const int h = TTF_FontHeight(font);
     if (!text.empty()) TTF_SizeUTF8(font, std::string(text).c_str(), &w, nullptr);
     return Vec2{static_cast<float>(w + key.outline * 2), static_cast<float>(h + key.outline * 2)} * scale;
-}
-
-void RasterTextCache::EndFrame() {
-    ++frame_;
-    if (frame_ % kEvictEvery != 0) return;
-    for (auto it = runs_.begin(); it != runs_.end();) {
-        if (frame_ - it->second.lastUsed > kMaxIdleFrames) {
-            it = runs_.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 }  // namespace engine

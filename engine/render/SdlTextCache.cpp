@@ -11,21 +11,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/StringFormat.h"
 #include "engine/render/HeadlessRenderDevice.h"
+#include "engine/render/TextSizeSteps.h"
 
 namespace engine {
 
 namespace {
-// Runs not drawn for this many frames are freed; checked every kEvictEvery frames.
-constexpr uint64_t kMaxIdleFrames = 120;
-constexpr uint64_t kEvictEvery = 60;
-
-// Sizes rasterized: exact up to 16 px, then coarser steps (about 6 % apart at most).
-int QuantizeSize(float size) {
-    const int px = static_cast<int>(std::lround(size));
-    if (px <= 16) return px < 1 ? 1 : px;
-    const int step = px <= 32 ? 2 : px <= 64 ? 4 : 8;
-    return (px + step / 2) / step * step;
-}
+using text_steps::kEvictEvery;
+using text_steps::kMaxIdleFrames;
+using text_steps::QuantizeSize;
 
 bool FileExists(const std::string& path) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");

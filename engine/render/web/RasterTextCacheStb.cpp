@@ -1,7 +1,7 @@
 // RasterTextCache for the browser build, which has no SDL_ttf: the same DejaVu faces rasterized
-// with stb_truetype (Debian's libstb-dev, header-only). Sizes, size steps, the run key, the
-// outline and the ageing are those of the desktop cache, so text lays out alike on both; the
-// faces are read once and shared, since nothing in them changes.
+// with stb_truetype (Debian's libstb-dev, header-only). The size steps, the run key, the outline
+// and the ageing are the desktop cache's own code (RasterTextCacheRuns.cpp), so text lays out
+// alike on both; the faces are read once and shared, since nothing in them changes.
 #include "engine/render/RasterTextCache.h"
 
 #include <algorithm>
@@ -21,15 +21,6 @@
 namespace engine {
 
 namespace {
-constexpr uint64_t kMaxIdleFrames = 120;
-constexpr uint64_t kEvictEvery = 60;
-
-int QuantizeSize(float size) {
-    const int px = static_cast<int>(std::lround(size));
-    if (px <= 16) return px < 1 ? 1 : px;
-    const int step = px <= 32 ? 2 : px <= 64 ? 4 : 8;
-    return (px + step / 2) / step * step;
-}
 
 /// One face file in memory, parsed.
 struct Face {
@@ -180,14 +171,6 @@ RasterTextCache::RasterTextCache() = default;
 
 RasterTextCache::~RasterTextCache() = default;
 
-RasterTextCache::FontKey RasterTextCache::KeyFor(const TextStyle& style, float& scale) const {
-    const int size = QuantizeSize(style.size);
-    scale = style.size / size;
-    const int outline =
-        style.outline > 0 ? std::max(1, static_cast<int>(std::lround(style.outline / scale))) : 0;
-    return {size, style.bold, outline};
-}
-
 const RasterTextCache::Run* RasterTextCache::Get(std::string_view text, const TextStyle& style) {
     if (text.empty()) return nullptr;
     float scale = 1;
@@ -232,18 +215,6 @@ Vec2 RasterTextCache::Measure(std::string_view text, const TextStyle& style) {
     std::vector<float> pens;
     const float w = text.empty() ? 0 : std::ceil(Layout(sized, Codepoints(text), pens));
     return Vec2{w + key.outline * 2, static_cast<float>(sized.height + key.outline * 2)} * scale;
-}
-
-void RasterTextCache::EndFrame() {
-    ++frame_;
-    if (frame_ % kEvictEvery != 0) return;
-    for (auto it = runs_.begin(); it != runs_.end();) {
-        if (frame_ - it->second.lastUsed > kMaxIdleFrames) {
-            it = runs_.erase(it);
-        } else {
-            ++it;
-        }
-    }
 }
 
 }  // namespace engine
